@@ -8,6 +8,12 @@
 ?1?2 lesen?3
 (^|[^a-zA-Zà-ÿÀ-ß])(gehe|gehst|geht|gehen|ging|gingst|gingen|gingt) zum Reden( ?[.!?,;:]|$)
 ?1?2 reden?3
+(^|[^a-zA-Zà-ÿÀ-ß])(lerne|lernst|lernt|lernen|lernte|lerntest|lernten|lerntet) (schwimmen|kochen|lesen|schreiben|tanzen|singen|reiten|zeichnen|malen|rechnen|sprechen|stricken|nähen|segeln|surfen|programmieren|backen|tauchen|klettern|laufen|fahren)( ?[.!?,;:]|$)
+?1?2 zu ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])(schwimmen|kochen|lesen|schreiben|tanzen|singen|reiten|zeichnen|malen|rechnen|sprechen|stricken|nähen|segeln|surfen|programmieren|backen|tauchen|klettern|laufen|fahren) gelernt( ?[.!?,;:]|$)
+?1gelernt zu ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])(dass|ob|weil|wenn|da|obwohl|damit|falls|bis|sodass|nachdem|wo|wie|warum|wann) es ([^,.!?;:]*) (gibt|gab)( ?[,.!?;:]|$)
+?1?2 ?4 es ?3?5
 (^|[^a-zA-Zà-ÿÀ-ß])(gehe|gehst|geht|gehen|ging|gingst|gingen|gingt) zum Spielen( ?[.!?,;:]|$)
 ?1?2 spielen?3
 (^|[^a-zA-Zà-ÿÀ-ß])(gehe|gehst|geht|gehen|ging|gingst|gingen|gingt) zum Arbeiten( ?[.!?,;:]|$)
@@ -136,8 +142,8 @@ Der ?2 ?3 von ?1?4
  nicht ?1?2
  immer noch nicht( \.)
  nicht immer noch?1
- noch nicht( \.)
- nicht noch?1
+( [a-zäöüß][^ ]*) noch nicht( \.)
+?1 nicht noch?2
  noch nicht ([a-zäöüß]*ge[a-zäöüß]+[tn]|[a-zäöüß]+iert|(be|ver|er|ent|zer|emp)[a-zäöüß]+[tn])( ?[.!?,])
  nicht ?1 noch?3
  (gar|überhaupt) nicht ([a-zäöüß]*ge[a-zäöüß]+[tn]|[a-zäöüß]+iert|(be|ver|er|ent|zer|emp)[a-zäöüß]+[tn])( ?[.!?,])

@@ -1342,6 +1342,8 @@ keine Sorgen?2
  spazieren gegangen
 (^| )(muss|musst|müssen|müsst|kann|kannst|können|könnt|will|willst|wollen|wollt|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|Muss|Kann|Will|Darf|Soll|Müssen|Können|Wollen|Dürfen|Sollen)( ich| du| er| sie| es| wir| ihr| man)? ([a-zäöüß]+[elr]?n) (etwas|nichts|alles|mehr [A-ZÄÖÜ][a-zäöüß]+|viele [A-ZÄÖÜ][a-zäöüß]+|[A-ZÄÖÜ][a-zäöüß]+)([.!?,])
 ?1?2?3 ?5 ?4?6
+(^| )(muss|musst|müssen|müsst|kann|kannst|können|könnt|will|willst|wollen|wollt|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|Muss|Kann|Will|Darf|Soll|Müssen|Können|Wollen|Dürfen|Sollen)( ich| du| er| sie| es| wir| ihr| man)? ([A-ZÄÖÜ][a-zäöüß]+) (den|ein|einen|mein|meinen|dein|deinen|sein|seinen|kein|keinen|ihren|unseren|euren|diesen|jeden)([.!?,])
+?1?2?3 ?5 ?4?6
 ([Ll]ernen|[Ss]prechen|[Ss]tudieren) (das|der|den) (e|d|i|f|s)(nglisch|eutsch|talienisch|ranzösisch|panisch)
 ?1 ?3?4
 (^| )(ich|Ich) hätte gern ([a-zäöüß]+en) ((das|den|die|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen|sein|seine|seinen|ihr|ihre|ihren|unser|unsere|unseren|englisch|deutsch|italienisch|französisch|spanisch) [^,.!?;:]*|englisch|deutsch|italienisch|französisch|spanisch)([.!?])
@@ -1446,6 +1448,14 @@ Um ?1 Uhr ?3 ?2
 ?1um ?2 Uhr?3
 (^|[^a-zA-Zà-ÿÀ-ß])zu die ([0-9][0-9]?)([.,;!?]| an| ab| auf| aus| zurück| los| mit| heim| weg| vorbei|$)
 ?1um ?2 Uhr?3
+(^|[^a-zA-Zà-ÿÀ-ß])([Vv])on die ([0-9][0-9]?[:.][0-9][0-9]|[0-9][0-9]?|eins|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf|dreizehn|vierzehn|fünfzehn|sechzehn|siebzehn|achtzehn|neunzehn|zwanzig|einundzwanzig|zweiundzwanzig|dreiundzwanzig|vierundzwanzig) (um|bis|bis die|zu die) ([0-9][0-9]?[:.][0-9][0-9]|[0-9][0-9]?|eins|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf|dreizehn|vierzehn|fünfzehn|sechzehn|siebzehn|achtzehn|neunzehn|zwanzig|einundzwanzig|zweiundzwanzig|dreiundzwanzig|vierundzwanzig)( Uhr)?([.,;!?]| [a-zäöüß]|$)
+?1?2on ?3 bis ?5 Uhr?7
+(^|[^a-zA-Zà-ÿÀ-ß])([Vv]or|[Nn]ach|[Bb]is) die ([0-9][0-9]?[:.][0-9][0-9]|[0-9][0-9]?|eins|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf|dreizehn|vierzehn|fünfzehn|sechzehn|siebzehn|achtzehn|neunzehn|zwanzig|einundzwanzig|zweiundzwanzig|dreiundzwanzig|vierundzwanzig)( Uhr)?([.,;!?]| [a-zäöüß]|$)
+?1?2 ?3 Uhr?5
+(^|[^a-zA-Zà-ÿÀ-ß])von die ([0-9][0-9]?[:.][0-9][0-9]|[0-9][0-9]?|eins|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf|dreizehn|vierzehn|fünfzehn|sechzehn|siebzehn|achtzehn|neunzehn|zwanzig|einundzwanzig|zweiundzwanzig|dreiundzwanzig|vierundzwanzig)( Uhr)?([.,;!?]| [a-zäöüß]|$)
+?1ab ?2 Uhr?4
+(^|[^a-zA-Zà-ÿÀ-ß])Von die ([0-9][0-9]?[:.][0-9][0-9]|[0-9][0-9]?|eins|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf|dreizehn|vierzehn|fünfzehn|sechzehn|siebzehn|achtzehn|neunzehn|zwanzig|einundzwanzig|zweiundzwanzig|dreiundzwanzig|vierundzwanzig)( Uhr)?([.,;!?]| [a-zäöüß]|$)
+?1Ab ?2 Uhr?4
 (^|[^a-zA-Zà-ÿÀ-ß])([Jj]etzt|[Ss]chon|[Ee]rst) sind die ([0-9][0-9]?)([.,;!?]|$)
 ?1?2 ist es ?3 Uhr?4
 (^|[^a-zA-Zà-ÿÀ-ß])Sie sind die ([0-9][0-9]?) und ([0-9][0-9])([.,;!?]|$)
@@ -2112,6 +2122,18 @@ Man ?1 ?2 nicht?3
 ?1?2?3 ins ?4?5
 (^|[^a-zäöüß])(gehe|gehst|geht|gehen|ging|gingst|gingen|fahre|fährst|fährt|fahren|fahrt|fuhr|fuhren|komme|kommst|kommt|kommen|kam|kamen|trete|trittst|tritt|treten|trat|traten|lege|legst|legt|legen|legte|legten|stelle|stellst|stellt|stellen|stellte|stellten|setze|setzt|setzen|setzte|bringe|bringst|bringt|bringen|brachte|brachten|steige|steigst|steigt|steigen|stieg|stiegen|werfe|wirfst|wirft|werfen|warf|schicke|schickst|schickt|schicken|schickte|Geh|Geht|Komm|Kommt|Tritt|Leg|Lege|Legt|Stell|Stellt|Setz|Bring|Bringt|Steig|Wirf|Schick)( [a-zäöüß]+)? in der ([A-ZÄÖÜ][a-zäöüß]+)([ .!?,;:]|$)
 ?1?2?3 in die ?4?5
+(^| )auf der ([A-ZÄÖÜ][a-zäöüß]+) (gelegt|gestellt|gesetzt|geworfen|gesprungen|gestiegen)([ .!?,;:]|$)
+?1auf die ?2 ?3?4
+(^| )auf dem (Tisch|Boden|Stuhl|Schreibtisch|Teller|Herd|Balkon|Berg|Baum|Schrank|Sessel|Teppich|Rasen|Sitz|Stapel|Haufen|Zug|Bus|Wagen) (gelegt|gestellt|gesetzt|geworfen|gesprungen|gestiegen)([ .!?,;:]|$)
+?1auf den ?2 ?3?4
+(^| )auf dem (Bett|Sofa|Regal|Dach|Fensterbrett|Papier|Feuer|Pferd|Fahrrad|Rad|Brett|Blatt|Tablett) (gelegt|gestellt|gesetzt|geworfen|gesprungen|gestiegen)([ .!?,;:]|$)
+?1auf das ?2 ?3?4
+(^| )([Ll]ege|[Ll]egst|[Ll]egt|[Ll]egen|[Ll]egte|[Ll]egten|[Ss]telle|[Ss]tellst|[Ss]tellt|[Ss]tellen|[Ss]tellte|[Ss]tellten|[Ss]etze|[Ss]etzt|[Ss]etzen|[Ss]etzte|[Ss]etzten|[Ww]erfe|[Ww]irfst|[Ww]irft|[Ww]erfen|[Ww]arf|[Ww]arfen|[Ss]pringe|[Ss]pringst|[Ss]pringt|[Ss]pringen|[Ss]prang|[Ss]prangen|[Ss]teige|[Ss]teigst|[Ss]teigt|[Ss]teigen|[Ss]tieg|[Ss]tiegen) ([^,.!?;:]* )?auf der ([A-ZÄÖÜ][a-zäöüß]+)([ .!?,;:]|$)
+?1?2 ?3auf die ?4?5
+(^| )([Ll]ege|[Ll]egst|[Ll]egt|[Ll]egen|[Ll]egte|[Ll]egten|[Ss]telle|[Ss]tellst|[Ss]tellt|[Ss]tellen|[Ss]tellte|[Ss]tellten|[Ss]etze|[Ss]etzt|[Ss]etzen|[Ss]etzte|[Ss]etzten|[Ww]erfe|[Ww]irfst|[Ww]irft|[Ww]erfen|[Ww]arf|[Ww]arfen|[Ss]pringe|[Ss]pringst|[Ss]pringt|[Ss]pringen|[Ss]prang|[Ss]prangen|[Ss]teige|[Ss]teigst|[Ss]teigt|[Ss]teigen|[Ss]tieg|[Ss]tiegen) ([^,.!?;:]* )?auf dem (Tisch|Boden|Stuhl|Schreibtisch|Teller|Herd|Balkon|Berg|Baum|Schrank|Sessel|Teppich|Rasen|Sitz|Stapel|Haufen|Zug|Bus|Wagen)([ .!?,;:]|$)
+?1?2 ?3auf den ?4?5
+(^| )([Ll]ege|[Ll]egst|[Ll]egt|[Ll]egen|[Ll]egte|[Ll]egten|[Ss]telle|[Ss]tellst|[Ss]tellt|[Ss]tellen|[Ss]tellte|[Ss]tellten|[Ss]etze|[Ss]etzt|[Ss]etzen|[Ss]etzte|[Ss]etzten|[Ww]erfe|[Ww]irfst|[Ww]irft|[Ww]erfen|[Ww]arf|[Ww]arfen|[Ss]pringe|[Ss]pringst|[Ss]pringt|[Ss]pringen|[Ss]prang|[Ss]prangen|[Ss]teige|[Ss]teigst|[Ss]teigt|[Ss]teigen|[Ss]tieg|[Ss]tiegen) ([^,.!?;:]* )?auf dem (Bett|Sofa|Regal|Dach|Fensterbrett|Papier|Feuer|Pferd|Fahrrad|Rad|Brett|Blatt|Tablett)([ .!?,;:]|$)
+?1?2 ?3auf das ?4?5
 (^| )im ([A-ZÄÖÜ][a-zäöüß]+) (gegangen|gefahren|gekommen|zurückgekommen|zurückgegangen|zurückgefahren|eingetreten|getreten|gelegt|gestellt|gesetzt|gebracht|gestiegen|eingestiegen|geworfen|geschickt|hineingegangen)([ .!?,;:]|$)
 ?1ins ?2 ?3?4
 (^| )in der ([A-ZÄÖÜ][a-zäöüß]+) (gegangen|gefahren|gekommen|zurückgekommen|zurückgegangen|zurückgefahren|eingetreten|getreten|gelegt|gestellt|gesetzt|gebracht|gestiegen|eingestiegen|geworfen|geschickt|hineingegangen)([ .!?,;:]|$)
@@ -2396,5 +2418,39 @@ Das hängt ?2?3
 ?1?2 auf sie?3
 (^| )(wütend|sauer|böse) mit ([A-ZÄÖÜ][a-zäöüß]+)([^a-zäöüß]|$)
 ?1?2 auf ?3?4
+(^| )(zu|an) (meinem|meiner|meinen|deinem|deiner|deinen|seinem|seiner|seinen|ihrem|ihrer|ihren|unserem|unserer|unseren|eurem|eurer|euren|dem|der|den|einem|einer) ([A-ZÄÖÜ][a-zäöüß]+) (gegeben|gezeigt|geschenkt|erzählt|erklärt|geliehen|verkauft|gesagt|geschrieben|geschickt|gesimst)([^a-zäöüß]|$)
+?1?3 ?4 ?5?6
+(^| )(zum|am) ([A-ZÄÖÜ][a-zäöüß]+) (gegeben|gezeigt|geschenkt|erzählt|erklärt|geliehen|verkauft)([^a-zäöüß]|$)
+?1dem ?3 ?4?5
+(^| )zur ([A-ZÄÖÜ][a-zäöüß]+) (gegeben|gezeigt|geschenkt|erzählt|erklärt|geliehen|verkauft)([^a-zäöüß]|$)
+?1der ?2 ?3?4
+(^| )(gebe|gibst|gibt|geben|gebt|gab|gaben|zeige|zeigst|zeigt|zeigen|zeigte|zeigten|schenke|schenkst|schenkt|schenken|schenkte|schenkten|erzähle|erzählst|erzählt|erzählen|erzählte|erzählten|erkläre|erklärst|erklärt|erklären|erklärte|erklärten|leihe|leihst|leiht|leihen|lieh|liehen|verkaufe|verkaufst|verkauft|verkaufen|verkaufte|verkauften|sage|sagst|sagt|sagen|sagte|sagten) ([^,.!?;:]* )?zu (meinem|meiner|meinen|deinem|deiner|deinen|seinem|seiner|seinen|ihrem|ihrer|ihren|unserem|unserer|unseren|eurem|eurer|euren|dem|der|den|einem|einer) 
+?1?2 ?3?4 
+(^| )(gebe|gibst|gibt|geben|gebt|gab|gaben|zeige|zeigst|zeigt|zeigen|zeigte|zeigten|schenke|schenkst|schenkt|schenken|schenkte|schenkten|erzähle|erzählst|erzählt|erzählen|erzählte|erzählten|erkläre|erklärst|erklärt|erklären|erklärte|erklärten|leihe|leihst|leiht|leihen|lieh|liehen|verkaufe|verkaufst|verkauft|verkaufen|verkaufte|verkauften|sage|sagst|sagt|sagen|sagte|sagten) ([^,.!?;:]* )?zum ([A-ZÄÖÜ][a-zäöüß]+)([^a-zäöüß]|$)
+?1?2 ?3dem ?4?5
+(^| )(gebe|gibst|gibt|geben|gebt|gab|gaben|zeige|zeigst|zeigt|zeigen|zeigte|zeigten|schenke|schenkst|schenkt|schenken|schenkte|schenkten|erzähle|erzählst|erzählt|erzählen|erzählte|erzählten|erkläre|erklärst|erklärt|erklären|erklärte|erklärten|leihe|leihst|leiht|leihen|lieh|liehen|verkaufe|verkaufst|verkauft|verkaufen|verkaufte|verkauften|sage|sagst|sagt|sagen|sagte|sagten) ([^,.!?;:]* )?zur ([A-ZÄÖÜ][a-zäöüß]+)([^a-zäöüß]|$)
+?1?2 ?3der ?4?5
+(^| )(dorthin|hierher) (heute|morgen|gestern|oft|selten|nie|immer|jeden Tag|jede Woche|manchmal|bald|sofort|zusammen|allein|wieder)( |[.,!?;:]|$)
+?1?3 ?2?4
+(^| )([Ss]piele|[Ss]pielst|[Ss]pielt|[Ss]pielen|[Ss]pielte|[Ss]pielten)( [a-zäöüß]+)? zum (Fußball|Tennis|Schach|Basketball|Volleyball|Golf|Poker|Billard|Rugby|Hockey|Tischtennis|Verstecken)([^a-zäöüß]|$)
+?1?2?3 ?4?5
+(, )(teuer|teure|teurer)([.!?])$
+?1Liebling?3
+^Was ([a-zäöüß]+)!$
+Wie ?1!
+(^| )([Ii]n|[Vv]or|[Ss]eit|[Nn]ach) (zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf|zwanzig|dreißig|einigen|ein paar|[0-9]+) (Tage|Monate|Jahre)([^a-zäöüß]|$)
+?1?2 ?3 ?4n?5
+(^| )([Ii]n|[Ss]eit|[Nn]ach|[Vv]or|[Mm]it) halbe Stunde([^a-zäöüß]|$)
+?1?2 einer halben Stunde?3
+(^| )von halbe Stunde([^a-zäöüß]|$)
+?1seit einer halben Stunde?2
+(^| )(habe|hast|hat|haben|habt|braucht|brauche|brauchen|dauert|dauerte|warte|wartest|wartet|warten|bin|bist|ist|sind|war|waren) halbe Stunde([^a-zäöüß]|$)
+?1?2 eine halbe Stunde?3
+(^| )nicht (ziemlich|genügend) ([a-zäöüß]+)([.,!?;:]|$)
+?1nicht ?3 genug?4
+(^|[^a-zäöüß])([Ww]as für) ein ([a-zäöüß]+e) ([A-ZÄÖÜ])
+?1?2 eine ?3 ?4
+(^|[.!?] )(Dieser|Dieses|Jener|Jenes) das stimmt
+?1Das stimmt
 (^|[^A-Za-zäöüß])([Ee]twas|[Nn]ichts) es ([A-ZÄÖÜ][a-zäöüß]+)([^a-zäöüß]|$)
 ?1?2 ?3es?4

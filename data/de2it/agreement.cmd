@@ -144,6 +144,14 @@ KEYWORD("$GZ$") {
     ACTION { #3 { DELETE = TRUE } }
   }
 }
+// A noun subject with a place of one phrase after it ("in città", "a
+// scuola") names the predicate adjective's gender and number, not the
+// place: "Die Frau im Büro ist nett" is "La donna in ufficio è simpatica".
+KEYWORD("sein") {
+  MATCH(TYPE(SS) + TYPE(DD) + KWRD("sein") | WORD("ist","war","sind","waren") + TYPE(AA)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
+}
 // A predicate adjective after a plural subject pronoun and the verb to be
 // is plural ("Wir sind müde" is "Siamo stanchi", "Sie sind müde" "Loro
 // sono stanchi").

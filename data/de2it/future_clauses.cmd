@@ -2119,6 +2119,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $6" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $8 $7" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -2178,6 +2184,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $10 $9 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
@@ -2239,6 +2251,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $9 $8 $6" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -2298,6 +2316,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $10 $9 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -2359,6 +2383,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -2418,6 +2448,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $10 $9 $5 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
@@ -2479,6 +2515,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $5 $7 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $7 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $10 $9 $5 $7 $6" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -2538,6 +2580,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $7 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $7 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $9 $8 $5 $6" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
@@ -2599,6 +2647,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $10 $9 $5 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -2658,6 +2712,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $6 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $6 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $8 $7 $5" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -2719,6 +2779,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $6 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $10 $9 $5 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -2778,6 +2844,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $7 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $9 $8 $5 $6" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -2839,6 +2911,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $10 $9 $5 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -2898,6 +2976,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $6 $7" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $7" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $6 $9 $8" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -2959,6 +3043,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $7" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $6 $9 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $9 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $6 $11 $10 $7 $8" } #11 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
   }
@@ -3018,6 +3108,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $9 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $6 $8 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $8 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $6 $10 $9 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -3079,6 +3175,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $8 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $6 $9 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $9 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $6 $11 $10 $7 $8" } #11 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -3138,6 +3240,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $9 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $6" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $8 $7" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -3199,6 +3307,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $11 $10 $6 $7 $8" } #11 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
@@ -3258,6 +3372,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $9 $6 $8 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $8 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $11 $10 $6 $8 $7" } #11 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
@@ -3319,6 +3439,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $8 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $10 $9 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -3378,6 +3504,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $11 $10 $6 $7 $8" } #11 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
@@ -3439,6 +3571,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $9 $8 $6" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -3498,6 +3636,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $11 $10 $6 $7 $8" } #11 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
@@ -3559,6 +3703,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $10 $9 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -3618,6 +3768,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $11 $10 $6 $7 $8" } #11 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -3930,6 +4086,678 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 più $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 più $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 più $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 più $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 più $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 più $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 più $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("nicht mehr") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4 più" } #4 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("nicht mehr") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 più" } #4 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("nicht mehr") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 più" } #4 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht mehr") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 più" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("nicht mehr") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4 più" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $5 più" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("nicht mehr") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4 più" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 più $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 più $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 più $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 più $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 più $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 più $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 più $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 più $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 più $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 più $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 più $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 più $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 più $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 più $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 più $5 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 più $5 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 più $5 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 più $5 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 più $5 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 più $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 più $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 più $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 più $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 più $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 più $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 più $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 più $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 più $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 più $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 più $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 più $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 più $6 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 più $6 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 più $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 più $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 più $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 più $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 più $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 più $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 più $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 più $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 più $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 più $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 più $4" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 più $4" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 più $4" } #5 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 più $4" } #5 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 più $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 più $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("nicht mehr") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4 più" } #4 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("nicht mehr") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 più" } #4 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("nicht mehr") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 più" } #4 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("nicht mehr") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 più" } #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("nicht mehr") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4 più" } #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $5 più" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("nicht mehr") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4 più" } #4 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 più $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 più $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 più $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 più $6 $4 $5" } #7 { MODE = SUBJUNTIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 più $6 $4 $5" } #7 { MODE = SUBJUNTIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 più $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 più $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 più $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 più $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 più $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 più $4 $5" } #6 { MODE = SUBJUNTIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 più $4 $5" } #6 { MODE = SUBJUNTIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 più $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 più $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 più $5 $4" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 più $5 $4" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 più $5 $4" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 più $5 $4" } #6 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 più $5 $4" } #6 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 più $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 più $5 $4" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 più $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 più $4" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 più $4" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 più $4" } #5 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 più $4" } #5 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 più $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 più $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 più $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 più $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 più $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 più $6 $4 $5" } #7 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 più $6 $4 $5" } #7 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 più $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 più $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 più $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 più $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 più $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 più $4 $5" } #6 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 più $4 $5" } #6 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 più $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 più $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("noch nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 ancora $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("noch nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 ancora $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("noch nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 ancora $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("noch nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 ancora $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("noch nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 ancora $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("noch nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 ancora $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("noch nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 ancora $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("noch nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4 ancora" } #4 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("noch nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 ancora" } #4 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("noch nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 ancora" } #4 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("noch nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 ancora" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("noch nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4 ancora" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("noch nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $5 ancora" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("noch nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4 ancora" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 ancora $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 ancora $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 ancora $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 ancora $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 ancora $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 ancora $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 ancora $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 ancora $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 ancora $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 ancora $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 ancora $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 ancora $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 ancora $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 ancora $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 ancora $5 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 ancora $5 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 ancora $5 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 ancora $5 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 ancora $5 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 ancora $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 ancora $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 ancora $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 ancora $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 ancora $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 ancora $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 ancora $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 ancora $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 ancora $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 ancora $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 ancora $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 ancora $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 ancora $6 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 ancora $6 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 ancora $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 ancora $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 ancora $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 ancora $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 ancora $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 ancora $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 ancora $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 ancora $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 ancora $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("noch nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 ancora $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("noch nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 ancora $4" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("noch nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 ancora $4" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("noch nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 ancora $4" } #5 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("noch nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 ancora $4" } #5 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("noch nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 ancora $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("noch nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 ancora $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("noch nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4 ancora" } #4 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("noch nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 ancora" } #4 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("noch nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 ancora" } #4 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("noch nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 ancora" } #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("noch nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4 ancora" } #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("noch nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $5 ancora" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("noch nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4 ancora" } #4 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 ancora $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 ancora $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 ancora $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 ancora $6 $4 $5" } #7 { MODE = SUBJUNTIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 ancora $6 $4 $5" } #7 { MODE = SUBJUNTIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 ancora $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 ancora $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 ancora $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 ancora $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 ancora $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 ancora $4 $5" } #6 { MODE = SUBJUNTIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 ancora $4 $5" } #6 { MODE = SUBJUNTIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 ancora $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("noch nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 ancora $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 ancora $5 $4" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 ancora $5 $4" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 ancora $5 $4" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 ancora $5 $4" } #6 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 ancora $5 $4" } #6 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 ancora $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 ancora $5 $4" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 ancora $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 ancora $4" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 ancora $4" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 ancora $4" } #5 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 ancora $4" } #5 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 ancora $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 ancora $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 ancora $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 ancora $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 ancora $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 ancora $6 $4 $5" } #7 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 ancora $6 $4 $5" } #7 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 ancora $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 ancora $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 ancora $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 ancora $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 ancora $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 ancora $4 $5" } #6 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 ancora $4 $5" } #6 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 ancora $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("noch nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 ancora $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("kann","kannst","können","könnt","muss","musst","müssen","müsst","will","willst","wollen","wollt","soll","sollst","sollen","sollt","darf","darfst","dürfen","dürft","konnte","konntest","konnten","musste","musstest","mussten","wollte","wolltest","wollten","sollte","solltest","sollten","durfte","durften")) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } #5 { MODE = INFINITIVE } }
@@ -6283,6 +7111,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -6342,6 +7176,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
@@ -6403,6 +7243,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $6 $4" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -6462,6 +7308,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -6523,6 +7375,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3" } #3 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -6582,6 +7440,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
@@ -6643,6 +7507,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #9 { MODE = SUBJUNTIVE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
@@ -6690,6 +7560,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $5 $4" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
@@ -6751,6 +7627,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $5 $4 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $5 $4 $6" } #9 { MODE = SUBJUNTIVE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -6798,6 +7680,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
@@ -6859,6 +7747,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #9 { MODE = SUBJUNTIVE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -6906,6 +7800,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
@@ -6967,6 +7867,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #9 { MODE = SUBJUNTIVE } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -7014,6 +7920,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } #4 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $3" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -7075,6 +7987,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #9 { MODE = SUBJUNTIVE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -7123,6 +8041,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $6 $5" } #9 { MODE = SUBJUNTIVE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -7170,6 +8094,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
@@ -7231,6 +8161,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #9 { MODE = SUBJUNTIVE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -7278,6 +8214,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -7339,6 +8281,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #9 { MODE = SUBJUNTIVE } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -7386,6 +8334,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -7446,6 +8400,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #9 { MODE = SUBJUNTIVE } }

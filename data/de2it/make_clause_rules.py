@@ -489,6 +489,11 @@ SUBJECTS_MODAL = [
     ("dropped THIRD SINGULAR", ['WORD("es","das")']),
     ("kept THIRD SINGULAR", ['WORD("er","man")']),
 ] + [POLITE_SUBJECT]
+# A reflexive verb that reaches the rules as one word with "sich" before it
+# ("sich freut" of "sich freuen") keeps the infinitive's reading, its form
+# lost: after a pronoun subject it is said in the clause's mood, in the
+# third person singular ("dass er sich freut" is "che lui si rallegra").
+REFLEXIVE_ENDS = [("reflexive SINGULAR", ['PREFFIX("sich ")'])]
 CLAUSE_ENDS = [
     ("nicht, two verbs", ['WORD("nicht")', NONFINITE, FINITE]),
     ("two verbs", [NONFINITE, FINITE]),
@@ -538,6 +543,9 @@ OPINION_VERBS = ('WORD("glaube","glaubst","glaubt","glaub","denke","denkst","den
                  '"f\xfcrchtet","bezweifle","bezweifelst","bezweifelt",'
                  '"glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest")')
 OPINION_OPENERS = [([OPINION_VERBS], "$1 che"), ([OPINION_VERBS, 'WORD("nicht")'], "non $1 che")]
+# A verb, or the phrase of a main clause, before the comma of a relative
+# clause, said before "che".
+VERB_ANTECEDENT = (["TYPE(VT,VI,VR,PT,PI)"], "$1 che")
 QUESTION_WORDS = ("wo", "wie", "was", "wer", "warum", "wann", "wohin", "woher")
 # The question words whose clauses with a modal take the subject's person
 # from its pronoun ("was ich tun kann" is "cosa posso fare").
@@ -546,9 +554,16 @@ MODAL_QUESTION_WORDS = ("was", "wie")
 SUBJECT_OPENERS = ('KWRD("was")', 'KWRD("wer")')
 
 
+# The negations that may stand right after a subordinate clause's subject:
+# the German word and what Italian says after the finite verb, which "non"
+# goes before.
+NEGATIONS = {True: ("nicht", ""), "nicht mehr": ("nicht mehr", "pi\xf9"),
+             "noch nicht": ("noch nicht", "ancora")}
+
+
 def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=None,
                       mood="INDICATIVE", antecedent=None, longest=4, negated=False, preposition=False,
-                      dative=False):
+                      dative=False, closed=False):
     """The rules of a clause opened by `opener`; with `relative` the opener
     is a noun (with its determiner, which agrees with it, if `determiner`),
     a comma and the relative pronoun, said "che" after the noun, and a
@@ -556,10 +571,13 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
     item and what it and the opener are said as) is a pronoun before the
     comma in place of the noun. `mood` is the finite verb's; `longest` the
     most words between the subject and the verb; with `negated` "nicht"
-    stands right after the subject, "non" before the verb; with
+    stands right after the subject, "non" before the verb ("nicht mehr"
+    and "noch nicht" with `negated` naming them, "non ... pi\xf9" and "non ...
+    ancora" around it); with
     `preposition` a preposition stands before the relative pronoun, said
     with "cui" after the noun; with `dative` the relative pronoun is the
-    dative object, said "a cui" after the noun."""
+    dative object, said "a cui" after the noun; with `closed` a punctuation
+    mark follows the verb, which keeps a zu-infinitive's clause out."""
     out = []
     noun = 2 if determiner else 1
     relative = relative or antecedent is not None
@@ -572,10 +590,12 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                      + [(False, s) for s in shapes(longest, with_empty=True)])
     if negated:
         # (the verbs right after "nicht" are the ends' own)
-        clause_shapes = [(False, s) for s in shapes(longest)]
+        clause_shapes = [(False, s) for s in shapes(longest, with_empty=negated is not True)]
     for pronoun_first, shape in clause_shapes:
-        for end, end_items in (ends or CLAUSE_ENDS):
+        for end, end_items in (ends or REFLEXIVE_ENDS + CLAUSE_ENDS):
             for subject, subject_items in subjects:
+                if end.startswith("reflexive") and subject not in ("kept", "dropped"):
+                    continue
                 # ("werde" is the first person's alone)
                 if subject == ICH and (end.endswith("future")
                                        or sum(WIDTH[u] for u in shape) > ICH_LONGEST):
@@ -604,9 +624,10 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                 sids = [rule.add(t) for t in subject_items]
                 object_pronoun = rule.add("TYPE(OD)") if pronoun_first else None
                 if negated:
-                    rule.add('WORD("nicht")')
+                    rule.add('WORD("%s")' % NEGATIONS[negated][0])
                 order, agree = rule.add_units(shape, UNITS_SUB)
                 eids = [rule.add(t) for t in end_items]
+                mark = rule.add(MARKS) if closed else None
                 features = []
                 said = ""
                 named = subject.split() if subject.startswith(("dropped ", "kept ")) else None
@@ -630,12 +651,18 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                     elif relative and subject == "none":
                         person = "PERSON = THIRD NUMBER = %d" % noun
                     features.append("#%d { MODE = INDICATIVE TIME = FUTURE %s }" % (said_verb, person))
+                if negated and NEGATIONS[negated][1]:
+                    # ("pi\xf9", "ancora" follow the finite verb)
+                    first, _, rest = verbs.partition(" ")
+                    verbs = " ".join(w for w in (first, NEGATIONS[negated][1], rest) if w)
                 if object_pronoun:
                     verbs = "$%d %s" % (object_pronoun, verbs)
                 if end.startswith("nicht") or negated:
                     verbs = "non " + verbs
                 if end.endswith("future"):
                     pass
+                elif end.startswith("reflexive"):
+                    features.append("#%d { MODE = %s PERSON = THIRD NUMBER = %s }" % (finite, mood, end.split()[1]))
                 elif subject in ("noun phrase", "noun"):
                     features.append("#%d { MODE = %s PERSON = THIRD NUMBER = %d }" % (finite, mood, sids[-1]))
                 elif named:
@@ -658,7 +685,9 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                     agree = [(1, 2)] + agree
                 features += agreement(agree)
                 gap = " ".join("$%d" % i for i in order)
-                if antecedent:
+                if antecedent and preposition:
+                    lead = "$1 $%d cui " % prep
+                elif antecedent:
                     lead = antecedent[1] + " "
                 elif preposition:
                     lead = ("$1 $2 " if determiner else "$1 ") + "$%d cui " % prep
@@ -669,6 +698,8 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                 else:
                     lead = "$1 "
                 translation = (lead + said + verbs + " " + gap).strip()
+                if mark:
+                    translation += "$%d" % mark
                 out.append(rule.text('CASE = 1 TRANSLATION = "%s"' % translation, features))
     return out
 
@@ -781,11 +812,38 @@ def build():
     rules += [r for determiner in (True, False)
               for r in (subordinate_rules(RELATIVE_OBJECT, SUBJECTS_SUB, True, determiner)
                         + subordinate_rules(RELATIVE_SUBJECT, NO_SUBJECT, True, determiner))]
+    # A relative clause whose noun a main clause's closing participle or
+    # infinitive parted from its comma: that clause, which its own rules
+    # made one phrase with the verb moved up, ends on the noun in Italian
+    # ("Ich habe das Buch verloren, das du gekauft hast" is "Ho perso il
+    # libro che hai comprato"). Only with a pronoun subject, which no main
+    # clause after a comma opens "das" or "die" with.
+    # "der" and "das" there with no subject of their own are the subject,
+    # singular ("Ich habe einen Freund getroffen, der in Rom wohnt" is "Ho
+    # incontrato un amico che abita a Roma").
+    rules += subordinate_rules(RELATIVE_OBJECT, SUBJECTS_SUB[:3], antecedent=VERB_ANTECEDENT, closed=True)
+    # So after a preposition, said with "cui" ("Ich habe in einer Stadt
+    # gewohnt, in der es viele Parks gibt" is "Ho abitato in una citt\xe0 in
+    # cui ci sono molti parchi").
+    rules += subordinate_rules(RELATIVE_AFTER_PREPOSITION, SUBJECTS_SUB[:3], antecedent=VERB_ANTECEDENT,
+                               longest=3, preposition=True, closed=True)
+    rules += subordinate_rules('KWRD("der,die,das") | WORD("der","das")', [("dropped THIRD SINGULAR", [])],
+                               antecedent=VERB_ANTECEDENT, closed=True)
+    # "die" takes the number its verb's form names: plural in "-en" or
+    # "sind" ("Ich habe Leute getroffen, die in Rom wohnen" is "Ho
+    # incontrato persone che abitano a Roma"), singular otherwise.
+    plural_ends = [(end, items[:-1] + [FINITE + ' | SUFFIX("en","nd")']) for end, items in CLAUSE_ENDS]
+    for ends, number in ((plural_ends, "PLURAL"), (CLAUSE_ENDS, "SINGULAR")):
+        rules += subordinate_rules('KWRD("der,die,das") | WORD("die")', [("dropped THIRD " + number, [])],
+                                   antecedent=VERB_ANTECEDENT, ends=ends, closed=True)
     count += len(rules)
     text += RELATIVE_COMMENT + 'KEYWORD("der,die,das,den") {\n%s}\n' % "".join(rules)
     for word in QUESTION_WORDS:
         # "was" and "wer" can be the subject themselves.
         subjects = SUBJECTS_SUB + QUANTITY_SUBJECTS + NO_SUBJECT if word in ("was", "wer") else SUBJECTS_SUB
+        # "wir" names its person for the form in "-en", which would be read
+        # as the infinitive ("wie wir das machen" is "come lo facciamo").
+        subjects = [s for s in NAMED_SUBJECTS if "PLURAL" in s[0]] + subjects
         rules = []
         if word == "was":
             rules = [r for a in WAS_ANTECEDENTS
@@ -1234,6 +1292,14 @@ def build_future():
                                ends=CLAUSE_ENDS[1::2], longest=2, negated=True)
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, negated_subjects, ends=CLAUSE_ENDS[1::2],
                                mood="SUBJUNTIVE", longest=2, negated=True)
+    # So "nicht mehr" and "noch nicht": "dass er nicht mehr kommt" is "che
+    # non viene pi\xf9", "weil sie noch nicht fertig ist" "perch\xe9 non \xe8
+    # ancora pronta".
+    for negation in ("nicht mehr", "noch nicht"):
+        rules += subordinate_rules(CONJUNCTIONS.replace('"dass",', '"dass","als",'), negated_subjects,
+                                   ends=CLAUSE_ENDS[1::2], longest=2, negated=negation)
+        rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, negated_subjects, ends=CLAUSE_ENDS[1::2],
+                                   mood="SUBJUNTIVE", longest=2, negated=negation)
     rules += subordinate_rules(CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS)
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS, mood="SUBJUNTIVE")
     rules += subordinate_rules(CONJUNCTIONS, NAMED_SUBJECTS, longest=3)

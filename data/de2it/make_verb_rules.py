@@ -302,7 +302,10 @@ def passive_rules():
       for subject in (["TYPE(RD,RI,AP,AI)", "TYPE(SS)"], ["TYPE(SS)"], []):
         noun = len(subject)
         for key, finite, final, auxiliary, tense, own in kinds:
-            for between, order, agree in shapes_between(PASSIVE_GAP):
+            # The words between take the reflexive perfect's longer shapes too: a
+            # time and a place ("Das Auto wurde gestern in der Stadt gestohlen" is
+            # "La macchina venne rubata ieri nella citta'").
+            for between, order, agree in shapes_between(PASSIVE_GAP, REFLEXIVE_SHAPES):
                 items = subject + [finite]
                 verb = len(items)
                 if negation:
@@ -561,23 +564,40 @@ def turned_rules():
                         # translation-f.cmd turns the clause and gives the
                         # noun its article.
                         thing = ["TYPE(NP)"]
-                    items = before + ['KWRD("%s") | %s' % (keyword, forms)]
-                    verb = len(items)
-                    items += thing
-                    noun = len(items)
-                    if negated:
-                        items.append('WORD("nicht")')
-                    items.append(MARK)
-                    words = " ".join("$%d" % n for n in range(verb + 1, noun + 1))
-                    text = "%s%s $%d %s$%d" % ("non " if negated else "", liker, verb, words,
-                                              len(items))
-                    features = (' #%d { GRAMTYPE = VT TRANSLATION = "%s" MODE = INDICATIVE TIME = PRESENT'
-                                ' PERSON = THIRD NUMBER = %d }' % (verb, italian, noun))
-                    if len(thing) == 2:
-                        features += " #%d { GENDER = %d NUMBER = %d }" % (verb + 1, noun, noun)
-                    if len(before) == 2:
-                        features += " #1 { GENDER = 2 NUMBER = 2 }"
-                    rules.append(phrase(items, text, features))
+                    elif thing == ["TYPE(SS,NP)"] and not negated and not before[0].startswith("WORD("):
+                        # So a noun subject before a bare noun, which
+                        # translation-f.cmd says with "a" ("Tom mag Kaffee"
+                        # is "A Tom piace il caffè").
+                        thing = ["TYPE(NP)"]
+                    # A bare noun after a pronoun subject is the thing in
+                    # general, which Italian names with the definite
+                    # article; the pronoun, which the Italian says as its
+                    # dative clitic, gives its word to that article ("Ich
+                    # mag Hunde" is "Mi piacciono i cani"). A name stays bare.
+                    bare = thing == ["TYPE(SS,NP)"] and len(before) == 1 and "$" not in liker
+                    for noun_type in (["TYPE(SS)"], ["TYPE(NP)"]) if bare else (thing,):
+                        items = before + ['KWRD("%s") | %s' % (keyword, forms)]
+                        verb = len(items)
+                        items += noun_type
+                        noun = len(items)
+                        if negated:
+                            items.append('WORD("nicht")')
+                        items.append(MARK)
+                        words = " ".join("$%d" % n for n in range(verb + 1, noun + 1))
+                        if noun_type == ["TYPE(SS)"]:
+                            words = "$1 " + words
+                        text = "%s%s $%d %s$%d" % ("non " if negated else "", liker, verb, words,
+                                                  len(items))
+                        features = (' #%d { GRAMTYPE = VT TRANSLATION = "%s" MODE = INDICATIVE TIME = PRESENT'
+                                    ' PERSON = THIRD NUMBER = %d }' % (verb, italian, noun))
+                        if len(noun_type) == 2:
+                            features += " #%d { GENDER = %d NUMBER = %d }" % (verb + 1, noun, noun)
+                        if len(before) == 2:
+                            features += " #1 { GENDER = 2 NUMBER = 2 }"
+                        if noun_type == ["TYPE(SS)"]:
+                            features += (' #1 { GRAMTYPE = RD TRANSLATION = "il" GENDER = %d NUMBER = %d }'
+                                         % (noun, noun))
+                        rules.append(phrase(items, text, features))
         # A question puts the verb before its pronoun ("Magst du den Tee?"
         # is "Ti piace il tè?").
         for german, liker in LIKING_PERSON:

@@ -34,6 +34,18 @@ KEYWORD("des,der") {
     ACTION { #2 { INSERT = "von" } }
   }
 }
+// "dieser", "jener" and "dieses", "jenes" before a noun in the genitive
+// ("-s", "-es") after another noun join it with "di" as "der" and "des"
+// do: "das Ende dieser Geschichte" is "la fine di questa storia", "der
+// Ausgang dieses Gebäudes" "l'uscita di questo edificio".
+KEYWORD("dieser,jener,dieses,jenes") {
+  MATCH(TYPE(SS) + KWRD("dieser,jener") | WORD("dieser","jener") + TYPE(SS)) {
+    ACTION { #2 { INSERT = "von" } }
+  }
+  MATCH(TYPE(SS) + KWRD("dieses,jenes") | WORD("dieses","jenes") + TYPE(SS) | SUFFIX("es","ers","els","ens","ts","hs","ds","ks","gs","ms","ls","ns","os")) {
+    ACTION { #2 { INSERT = "von" NUMBER = SINGULAR } #3 { NUMBER = SINGULAR } }
+  }
+}
 // "von" of a place, a start or a distance is "da": translation-f.cmd,
 // before "von" and a pronoun become one phrase ("von mir" is "da me").
 // "nach" after a train, a flight or a ticket names where it goes, "per":
@@ -192,6 +204,87 @@ KEYWORD("keiner,keines,keine,einer,eines,eine,einen,einem,jeder,jedes,jede,jeden
       #1 { GRAMTYPE = AI TRANSLATION = "ognuno" GENDER = 3 NUMBER = SINGULAR }
       #2 { GENDER = 3 NUMBER = PLURAL }
       #3 { NUMBER = PLURAL }
+    }
+  }
+}
+// "ganz" after a possessive or a demonstrative is "tutto" before the
+// article: "mein ganzes Leben" is "tutta la mia vita", "diesen ganzen
+// Lärm" "tutto questo rumore"; after "ein" it is "intero" after the noun
+// ("ein ganzes Jahr" is "un anno intero").
+DEFINE(WHOLE, "ganze,ganzen,ganzer,ganzes,ganzem")
+KEYWORD("$AP$") {
+  MATCH(KWRD("$AP$") + WORD(WHOLE) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$2 il* $1 $3" }
+      #1 { GENDER = 3 NUMBER = 3 }
+      #2 { TRANSLATION = "tutto" GENDER = 3 NUMBER = 3 }
+    }
+  }
+}
+KEYWORD("ganze,ganzen,ganzer,ganzes,ganzem") {
+  MATCH(WORD("dieser","diese","dieses","diesen","diesem","jener","jene","jenes","jenen","jenem") + KWRD("ganze") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$2 $1 $3" }
+      #1 { GENDER = 3 NUMBER = 3 }
+      #2 { TRANSLATION = "tutto" GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(WORD("ein","eine","einen","einem","einer","eines") + KWRD("ganze") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #1 { GENDER = 3 NUMBER = 3 }
+      #2 { GRAMTYPE = AA TRANSLATION = "intero" GENDER = 3 NUMBER = 3 }
+    }
+  }
+}
+// A few everyday adjectives of judgement, size and age come before their
+// noun in Italian after an article, a possessive or a demonstrative: "eine
+// gute Idee" is "una buona idea", "unser neuer Nachbar" "il nostro nuovo
+// vicino", "ein langer Schal" "una lunga sciarpa", "gewisse Dinge" "certe
+// cose"; after an adverb ("ein sehr schönes Haus") or with no determiner
+// they follow it. "eigen" after a possessive of the third person is "il
+// proprio" alone ("sein eigenes Auto" is "la propria macchina"). "groß",
+// "klein", "alt" and "jung" with a brother or a sister tell the elder and
+// the younger, after the noun ("mein großer Bruder" is "mio fratello
+// grande").
+DEFINE(PRENOMINALS, "neue,neuen,neuer,neues,neuem,gute,guten,guter,gutes,gutem,schöne,schönen,schöner,schönes,schönem,große,großen,großer,großes,großem,kleine,kleinen,kleiner,kleines,kleinem,lange,langen,langer,langes,langem,alte,alten,alter,altes,altem,liebe,lieben,lieber,liebes,liebem,arme,armen,armer,armes,armem,echte,echten,echter,echtes,echtem,gewisse,gewissen,gewisser,gewisses,gewissem,eigene,eigenen,eigener,eigenes,eigenem")
+DEFINE(SINGULARDETERMINERS, "dem,einem,einen,meinem,deinem,seinem,ihrem,unserem,eurem,Ihrem,diesem,jedem,keinem,des,eines,meines,deines,seines,ihres,unseres,eures,Ihres,dieses,jedes,keines")
+KEYWORD("$AA$") {
+  MATCH(TYPE(RD,RI,AP) + KWRD("$AA$") | WORD("große","großen","großer","kleine","kleinen","kleiner","alte","alten","alter","junge","jungen","junger") + WORD("Bruder","Schwester","Brüder","Schwestern","Brüdern")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
+      #1 { NEWPOS = 1 GENDER = 3 NUMBER = 3 }
+      #2 { NEWPOS = 3 GENDER = 3 NUMBER = 3 }
+      #3 { NEWPOS = 2 }
+    }
+  }
+  MATCH(WORD("sein","seine","seinen","seiner","seinem","seines","ihr","ihre","ihren","ihrer","ihrem","ihres") + KWRD("$AA$") | WORD("eigene","eigenen","eigener","eigenes","eigenem") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 INSERT = "der" TRANSLATION = "$2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(WORD(SINGULARDETERMINERS) + KWRD("$AA$") | WORD(PRENOMINALS) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = SINGULAR }
+      #1 { NEWPOS = 1 GENDER = 3 NUMBER = SINGULAR }
+      #2 { NEWPOS = 2 GENDER = 3 NUMBER = SINGULAR }
+      #3 { NEWPOS = 3 NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(RD,RI,AP) + KWRD("$AA$") | WORD(PRENOMINALS) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
+      #1 { NEWPOS = 1 GENDER = 3 NUMBER = 3 }
+      #2 { NEWPOS = 2 GENDER = 3 NUMBER = 3 }
+      #3 { NEWPOS = 3 }
+    }
+  }
+  MATCH(KWRD("$AA$") | WORD("gewisse","gewissen","gewisser","gewisses","gewissem") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
     }
   }
 }
@@ -395,6 +488,25 @@ KEYWORD("als") {
   }
   MATCH(WORD("anders","anderes","lieber","eher") + TYPE(SS,NP,RD,RI) + KWRD("als")) {
     ACTION { #3 { TRANSLATION = "che" } }
+  }
+}
+// "genug" after an adjective or an adverb is "abbastanza" before it: "Tom
+// war nicht stark genug" is "Tom non era abbastanza forte", "Die Suppe ist
+// heiß genug" "La zuppa è abbastanza calda".
+KEYWORD("genug") {
+  MATCH(TYPE(AA) + KWRD("genug")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA GENDER = 1 NUMBER = 1 }
+      #1 { NEWPOS = 2 }
+      #2 { NEWPOS = 1 GRAMTYPE = DD TRANSLATION = "abbastanza" }
+    }
+  }
+  MATCH(TYPE(DD) + KWRD("genug")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD }
+      #1 { NEWPOS = 2 }
+      #2 { NEWPOS = 1 GRAMTYPE = DD TRANSLATION = "abbastanza" }
+    }
   }
 }
 // "so ... wie" and a pronoun compares as "come" and the pronoun's object

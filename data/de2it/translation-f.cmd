@@ -108,7 +108,12 @@ KEYWORD("für") {
   }
 }
 DEFINE(ERINNERN, "erinnere,erinnerst,erinnert,erinnern,erinnerte,erinnertest,erinnerten,erinnertet")
+// "an" after a question or a request names whom they are for, "per":
+// "eine Frage an dich" is "una domanda per te".
 KEYWORD("an") {
+  MATCH(WORD("Frage","Fragen","Bitte","Bitten","Nachricht") + KWRD("an")) {
+    ACTION { #2 { TRANSLATION = "per" } }
+  }
   MATCH(WORD(ERINNERN) + WORD("mich","dich","sich","uns","euch") + KWRD("an")) {
     ACTION { #3 { TRANSLATION = "di" } }
   }
@@ -326,6 +331,27 @@ KEYWORD("mögen,vermissen") {
   }
   MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #1 { GRAMTYPE = OD TRANSLATION = "gli" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
+  // So a noun subject, which takes "a" ("Tom mag Kaffee" is "A Tom piace
+  // il caffè", "Meine Mutter vermisst Italien" "A mia madre manca
+  // l'Italia").
+  MATCH(TYPE(NP) + KWRD("mögen") | WORD("mag","mögen") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "an" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
+  MATCH(TYPE(RD,AP) + TYPE(SS) + KWRD("mögen") | WORD("mag","mögen") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "an" } #3 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #4 { INSERT = "der" } }
+  }
+  MATCH(TYPE(SS) + KWRD("mögen") | WORD("mag","mögen") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "an" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
+  MATCH(TYPE(NP) + KWRD("vermissen") | WORD("vermisst","vermissen") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "an" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
+  MATCH(TYPE(RD,AP) + TYPE(SS) + KWRD("vermissen") | WORD("vermisst","vermissen") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "an" } #3 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #4 { INSERT = "der" } }
+  }
+  MATCH(TYPE(SS) + KWRD("vermissen") | WORD("vermisst","vermissen") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "an" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
   }
 }
 // A language or a school subject learnt, taught or understood is named
@@ -612,6 +638,24 @@ KEYWORD("als") {
   MATCH(WORD("arbeite","arbeitest","arbeitet","arbeiten","arbeitete","arbeiteten","gearbeitet","bekannt","gilt","galt") + KWRD("als") + TYPE(SS)) {
     ACTION { #2 { TRANSLATION = "come" } }
   }
+  // So after an object pronoun or a name, where it says what one takes it
+  // for ("Tom betrachtet ihn als Freund" is "Tom lo considera come
+  // amico", "Sie nutzt es als Tasche" "Lo usa come borsa"), and after
+  // "gilt" before any noun phrase; opening the sentence before a bare noun
+  // it is the time of life, "da" ("Als Kind spielte ich oft" is "Da
+  // bambino giocavo spesso").
+  MATCH(TYPE(OO,OD,NP) + KWRD("als") + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "come" } }
+  }
+  MATCH(TYPE(OO,OD,NP) + KWRD("als") + TYPE(AA) + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "come" } }
+  }
+  MATCH(WORD("gilt","galt","gelten","galten") + KWRD("als") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "come" } }
+  }
+  MATCH(KWRD("als") | WORD("Als") + WORD("Kind","Kinder","Junge","Mädchen","Student","Studentin","Schüler","Schülerin","Erwachsener","Jugendlicher","Teenager")) {
+    ACTION { #1 { TRANSLATION = "da" } }
+  }
 }
 // "keine Ahnung" alone answers "non lo so"; as the object of "haben" it is
 // "non ... idea" ("Ich habe keine Ahnung" is "Non ho idea").
@@ -621,6 +665,30 @@ KEYWORD("haben") {
   }
   MATCH(KWRD("haben") + WORD("ich","du","er","sie","wir","ihr","Sie") + WORD("keine Ahnung")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 idea" } }
+  }
+}
+// "sie" after a verb in "-en" that follows an opening word or a comma is
+// the plural subject, left to the verb's ending ("Jetzt schlafen sie" is
+// "Adesso dormono", "Als wir ankamen, warteten sie schon" "Quando siamo
+// arrivati, aspettavano già"); so after "sind" and "waren" before a
+// predicate adjective, which is plural ("Heute sind sie müde" is "Oggi
+// sono stanchi").
+KEYWORD("sie") {
+  MATCH(TYPE(DD,XM,SS,NP,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("en") + KWRD("sie") | WORD("sie")) {
+    ACTION { #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(DD,XM,SS,NP,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("sind","waren") + KWRD("sie") | WORD("sie") + TYPE(AA)) {
+    ACTION { #3 { DELETE = TRUE } #4 { NUMBER = PLURAL } }
+  }
+}
+// "sei" closing a clause after another word is the subjunctive that
+// reports or asks, not the imperative: the Italian present subjunctive
+// ("Ich weiß nicht, ob das wahr sei" is "Non so se sia vero", "dass
+// Ehebruch besser als Mord sei" "che l'adulterio sia meglio
+// dell'omicidio"). The clause rules move it up.
+KEYWORD("sein") {
+  MATCH(TYPE(SS,NP,AA,DD,XM,PT,PI,VT,VI,VR,NN,NU,OD) + KWRD("sein") | WORD("sei") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #2 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
   }
 }
 // Reported speech: after "sagte" and a comma, a verb in -e (the
@@ -716,8 +784,9 @@ KEYWORD("werden") {
 }
 // A verb of belief or hope before a comma and a clause in the order of a
 // statement puts that clause's verb in the subjunctive, after a noun or
-// "er", "sie", "es" ("Ich glaube, die Geschichte ist wahr" is "Credo che
-// la storia sia vera"); noun_phrase.cmd gives the "che". The verb is a
+// "er", "sie", "es", "das", "du" ("Ich glaube, die Geschichte ist wahr" is
+// "Credo che la storia sia vera", "Ich glaube, du hast recht" "Credo che
+// tu abbia ragione"); noun_phrase.cmd gives the "che". The verb is a
 // present in -t, a modal, "sind", or "war" and "hatte", whose imperfect has
 // a subjunctive of its own: the simple past, said as the perfect, has none.
 KEYWORD("glauben,denken,finden,hoffen") {
@@ -750,6 +819,15 @@ KEYWORD("glauben,denken,finden,hoffen") {
   }
   MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("er","sie","es") + WORD("kann","will","muss","soll","darf","mag","sind","war","waren","hatte","hatten")) {
     ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("das") + WORD("kann","will","muss","soll","darf","mag","war","waren","hatte","hatten")) {
+    ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("das") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("t")) {
+    ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("du") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("st")) {
+    ACTION { #3 { GRAMTYPE = NP TRANSLATION = "tu" } #4 { MODE = SUBJUNTIVE } }
   }
 }
 // "Uhr" after a number goes (translation.cmd has the hour of "es ist"):

@@ -819,6 +819,44 @@ KEYWORD("nicht mehr") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 più $3 $4$5" } }
   }
 }
+// "noch nicht" after the verb, its object or the predicate's place is
+// "non ... ancora" around the verb, as "nicht mehr" is "non ... più": "Ich
+// kenne die Stadt noch nicht" is "Non conosco ancora la città", "Er ist
+// noch nicht hier" "Non è ancora qui", "Ich bin noch nicht müde" "Non
+// sono ancora stanco".
+KEYWORD("noch nicht") {
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("noch nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 ancora $2 $3$5" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(SS,NP) + KWRD("noch nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 ancora $2$4" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("noch nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 ancora$3" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + KWRD("noch nicht") + TYPE(DD,XM,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 ancora $3$4" } }
+  }
+  // A pronoun subject names the predicate adjective's gender and number
+  // ("Sie ist noch nicht fertig" is "Non è ancora pronta").
+  MATCH(WORD("sie") + WORD("ist","war") + KWRD("noch nicht") + TYPE(AA) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "non $2 ancora $4$5" } #4 { GENDER = FEMALE NUMBER = SINGULAR } }
+  }
+  // So after the subject pronoun of a question ("Bist du noch nicht
+  // fertig?" is "Non sei ancora pronto?").
+  MATCH(TYPE(BE) + WORD("du","er","wir","ihr") + KWRD("noch nicht") + TYPE(AA,DD,XM) + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 ancora $4$5" } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(BE) + KWRD("noch nicht") + TYPE(AA) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 ancora $5$6" } #1 { GENDER = 2 NUMBER = 2 } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("wir","ihr","sie") + WORD("sind","seid","waren","wart") + KWRD("noch nicht") + TYPE(AA) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "non $2 ancora $4$5" } #4 { NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(BE) + KWRD("noch nicht") + TYPE(DD,XM,AA) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 ancora $3$4" } }
+  }
+}
 // "war" and "hatte" tell a state in the past, which Italian gives with
 // the imperfect: "Ich war müde" is "Ero stanco", "Wir hatten Zeit"
 // "Avevamo tempo".
@@ -4277,6 +4315,15 @@ KEYWORD("nie") {
   MATCH(WORD("wurde","wurden","wurdest","wurdet","Wurde","Wurden") + KWRD("nie")) {
     ACTION { #2 { TRANSLATION = "mai" } }
   }
+  // A pronoun subject names the predicate adjective's gender and number
+  // ("Sie ist nie müde" is "Non è mai stanca", "Wir sind nie müde" "Non
+  // siamo mai stanchi").
+  MATCH(WORD("sie") + WORD("ist","war") + KWRD("nie") + TYPE(AA) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "non $2 $3 $4$5" } #4 { GENDER = FEMALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir","ihr","sie") + WORD("sind","seid","waren","wart") + KWRD("nie") + TYPE(AA) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "non $2 $3 $4$5" } #4 { NUMBER = PLURAL } }
+  }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("noch") + KWRD("nie")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -4288,6 +4335,33 @@ KEYWORD("nie") {
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nie")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  // A time, a manner or a place between the verb and "nie" follows "mai"
+  // ("Ich esse abends nie Fleisch" is "Non mangio mai di sera carne", "Er
+  // war in seinem Leben nie krank" "Non era mai nella sua vita malato").
+  MATCH(TYPE(BE) + TYPE(DD,XM) + TYPE(DD,XM) + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2 $3" } }
+  }
+  MATCH(TYPE(BE) + TYPE(DD,XM) + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $2" } }
+  }
+  MATCH(TYPE(BE) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(BE) + TYPE(PP) + TYPE(SS,NP) + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2 $3" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD,XM) + TYPE(DD,XM) + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2 $3" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD,XM) + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $2" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(PP) + TYPE(SS,NP) + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2 $3" } }
   }
   // "sein" stays the verb to be, so that a predicate adjective after it
   // agrees with a noun subject ("Meine Mutter ist nie müde" is "Mia madre

@@ -116,6 +116,12 @@ KEYWORD("her") {
   MATCH(WORD("have,has,had") + TYPE(OBJECTPAST) + KWRD("her")) {
     ACTION { #2 { GENDER = FEMALE } }
   }
+  // So does it with "not" or "never" between them ("I haven't seen her" is
+  // "Je ne l'ai pas vue", "He has never met her" "Il ne l'a jamais
+  // rencontrée").
+  MATCH(WORD("have,has,had") + WORD("not,never") + TYPE(OBJECTPAST) + KWRD("her")) {
+    ACTION { #3 { GENDER = FEMALE } }
+  }
 }
 // A predicate adjective after a country that opens the sentence takes the country's gender
 // ("France is small" is "La France est petite").

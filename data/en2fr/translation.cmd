@@ -125,6 +125,30 @@ KEYWORD("such") {
     ACTION { #1 { DELETE = TRUE } #3 { INSERT = "so" } }
   }
 }
+// "enough" after an adjective or an everyday adverb goes before it in
+// French ("old enough" is "assez vieux", "fast enough" "assez vite"); the
+// two are the adjective, which agrees, and a "to" after them is "pour"
+// ("She is old enough to drive" is "Elle est assez vieille pour conduire").
+DEFINE(ENOUGHADVERB, "well,fast,quickly,slowly,often,long,hard,early,late,soon,loud,loudly,far,high,close,clearly,carefully,seriously")
+KEYWORD("enough") {
+  MATCH(TYPE(AA) + KWRD("enough") + WORD("to")) {
+    ACTION { #2 { TRANSLATION = "assez" } }
+  }
+  MATCH(TYPE(AA) + KWRD("enough")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA }
+      #1 { NEWPOS = 2 }
+      #2 { NEWPOS = 1 }
+    }
+  }
+  MATCH(WORD(ENOUGHADVERB) + KWRD("enough")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD }
+      #1 { NEWPOS = 2 }
+      #2 { NEWPOS = 1 }
+    }
+  }
+}
 // Asking when something last happened, French asks how far back it goes
 // ("When was your last trip?" is "À quand remonte ton dernier
 // voyage ?").
@@ -179,6 +203,7 @@ DEFINE(SINGULARINS, "bus,glass,news,class,boss,dress,address,business,kiss,gas,p
 DEFINE(ABSTRACTNOUN, "life,death,love,peace,war,freedom,liberty,truth,justice,happiness,beauty,nature,history,art,music,science,philosophy,religion,politics,literature,poetry,mathematics,math,physics,chemistry,biology,geography,economics,medicine,democracy,violence,progress,success,society,humanity,youth,silence,reality,fate")
 DEFINE(CLAUSEOPENER, "when,When,if,If,because,Because,sometimes,Sometimes,usually,Usually,often,Often,maybe,Maybe,perhaps,Perhaps,but,while,While,until,since,Since,although,Although,where,why,whether")
 DEFINE(PLURALNOUN, "people,children,men,women,police,feet,teeth,mice")
+DEFINE(COMMAMARK, "GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ")
 DEFINE(GENERICVERB, "love,loves,loved,hate,hates,hated,prefer,prefers,preferred,adore,adores,adored")
 DEFINE(NOPARTITIVEVERB, "need,needs,needed,like,likes,liked,love,loves,loved,hate,hates,hated,prefer,prefers,preferred,waste,wastes,wasted,save,saves,saved,spend,spends,spent,lose,loses,lost,find,finds,found,take,takes,took,taken,kill,kills,killed")
 // A profession after "be" takes no article in French ("I am a teacher" is
@@ -272,6 +297,24 @@ KEYWORD("$SS$") {
     ACTION { #2 { INSERT = "the" } }
   }
   MATCH(WORD(CLAUSEOPENER) + KWRD("$SS$") | SUFFIX("s") + WORD("will,would,can,could,should,must,might,cannot,are,were,have,do,don't")) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  // So does a plural noun or an abstract one that opens a clause after a
+  // comma ("Sometimes, people lie" is "Parfois, les gens mentent", "In a
+  // sense, life is a dream" "En un sens, la vie est un rêve").
+  MATCH(TYPE(COMMAMARK) + KWRD("$SS$") | WORD(PLURALNOUN) + TYPE(VT,VI,VR,VA,BE,HA,PT,PI,JT,JI)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  MATCH(TYPE(COMMAMARK) + KWRD("$SS$") | WORD(PLURALNOUN) + WORD("will,would,can,could,should,must,might,cannot,are,were,have,do,don't")) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  MATCH(TYPE(COMMAMARK) + KWRD("$SS$") | SUFFIX("s") + TYPE(VT,VI,VR,VA,BE,HA,PT,PI,JT,JI)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  MATCH(TYPE(COMMAMARK) + KWRD("$SS$") | SUFFIX("s") + WORD("will,would,can,could,should,must,might,cannot,are,were,have,do,don't")) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  MATCH(TYPE(COMMAMARK) + KWRD("$SS$") | WORD(ABSTRACTNOUN) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI,PT,PI,JT,JI)) {
     ACTION { #2 { INSERT = "the" } }
   }
   // So does one before a past or a modal ("People thought", "Things will
@@ -2882,6 +2925,7 @@ KEYWORD("$NP$") {
 // "Je suis sûr qu'il a raison").
 DEFINE(THATWORDS, "sure,certain,glad")
 DEFINE(TELLFORMS, "tell,tells,told,Tell")
+DEFINE(CLAUSETIMENOUN, "day,days,night,morning,evening,afternoon,week,month,year,moment,minute,second,summer,winter,spring,autumn,weekend")
 KEYWORD("i,he,she,we,they,you,it") {
   MATCH(WORD(TELLFORMS) + TYPE(NP) + KWRD("i,he,she,we,they,you,it")) {
     ACTION { #3 { INSERT = "that" } }
@@ -2891,5 +2935,45 @@ KEYWORD("i,he,she,we,they,you,it") {
   }
   MATCH(WORD(THATWORDS) + KWRD("i,he,she,we,they,you,it")) {
     ACTION { #2 { INSERT = "that" } }
+  }
+  // A clause that tells more of the thing named before it opens in French
+  // with "que", which English leaves out ("Everything you said is true" is
+  // "Tout ce que tu as dit est vrai", "the book you like" "le livre que tu
+  // aimes"); "everything" and "all" before it are "tout ce".
+  MATCH(WORD("everything,Everything,all,All") + KWRD("i,he,she,we,they,you")) {
+    ACTION {
+      #1 { TRANSLATION = "tout ce" }
+      #2 { INSERT = "that" }
+    }
+  }
+  MATCH(WORD("something,anything,nothing,someone,somebody,anyone,anybody") + KWRD("i,he,she,we,they,you")) {
+    ACTION { #2 { INSERT = "that" } }
+  }
+  // "the last time" already brings its "que" ("la dernière fois que"),
+  // and a noun after "be" in a clause opened by "when" or "if" closes that
+  // clause ("When I was a student I lived in Paris").
+  MATCH(WORD("last,Last") + WORD("time") + KWRD("i,he,she,we,they,you")) {
+    ACTION { #3 { GRAMTYPE = OO } }
+  }
+  MATCH(WORD(CLAUSEOPENER) + TYPE(OO) + TYPE(BE) + TYPE(RD,RI) + TYPE(SS) + KWRD("i,he,she,we,they,you")) {
+    ACTION { #6 { GRAMTYPE = OO } }
+  }
+  MATCH(WORD(CLAUSEOPENER) + TYPE(OO) + TYPE(BE) + TYPE(SS) + KWRD("i,he,she,we,they,you")) {
+    ACTION { #5 { GRAMTYPE = OO } }
+  }
+  // After a day or a moment the clause says when: "où" ("I remember the
+  // day we met" is "Je me rappelle le jour où nous nous sommes
+  // rencontrés").
+  MATCH(TYPE(VT,VI,VR,VA,BE,HA,HT,HI,PT,PI,JT,JI) + TYPE(RD) + TYPE(SS) | WORD(CLAUSETIMENOUN) + KWRD("i,he,she,we,they,you")) {
+    ACTION { #4 { INSERT = "where" } }
+  }
+  MATCH(WORD("like,likes,lost,left") + TYPE(RD,RI) + TYPE(SS) + KWRD("i,he,she,we,they,you")) {
+    ACTION { #4 { INSERT = "that" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,BE,HA,HT,HI,PT,PI,JT,JI) + TYPE(RD,RI) + TYPE(SS) + KWRD("i,he,she,we,they,you")) {
+    ACTION { #4 { INSERT = "that" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,BE,HA,HT,HI,PT,PI,JT,JI) + TYPE(SS) + KWRD("i,he,she,we,they,you")) {
+    ACTION { #3 { INSERT = "that" } }
   }
 }

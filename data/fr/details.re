@@ -894,10 +894,16 @@ de
 ?1Les ?2-?3 ?4s?6
 (^|[.!?] |«)Les (a|avait)-t-(il|elle|on) ([a-zà-ÿ]*é|[a-zà-ÿ]*(vu|lu|connu|reçu|perdu|vendu|attendu|entendu|rendu|bu|cru|tenu|ouvert|offert|suivi|fini|choisi|dit|écrit|traduit))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1Les ?2-t-?3 ?4s?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([qQ])ue qu(e |')
+?1?2u?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([lL]es (ai|as|a|avons|avez|ont|avais|avait|avions|aviez|avaient|aurai|auras|aura|aurons|aurez|auront) (pas |jamais |déjà |)([a-zà-ÿ]*é|[a-zà-ÿ]*(vu|lu|connu|reçu|perdu|vendu|attendu|entendu|rendu|battu|bu|cru|tenu|ouvert|offert|suivi|fini|choisi|servi|dit|écrit|conduit|construit|détruit|traduit)))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2s?7
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(n'|ne )(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) pas ([a-zà-ÿ]+) encore([.,;:!?]|$)
 ?1?2?3 pas encore ?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+-(t-)?(je|tu|il|elle|on|nous|vous|ils|elles)) ([a-zà-ÿ]+) déjà ?([?])
+?1?2 déjà ?5?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(n'|ne )((me |te |se |nous |vous |le |la |les |lui |leur |m'|t'|s'|l')?)(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) pas ([a-zà-ÿ]+)( [^.,;:!?]*)? encore([.,;:!?]|$)
+?1?2?3?5 pas encore ?6?7?8
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(n'|ne )([a-zà-ÿ]+) pas ([a-zà-ÿ]+) pas du tout([.,;:!?]|$)
 ?1?2?3 pas du tout ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(dis|dit|dirai|diras|dira|dirons|direz|diront|dire|demande|demandes|demandé|demanderai|montre|montré|montrerai|écris|écrit|parle|parlé)( pas)? personne([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)

@@ -1139,6 +1139,8 @@ DEFINE(INFINITIVEEND, "er,ir,re")
 DEFINE(TOVERB, "VT,VI,VR,BE,HA,HT,HI")
 DEFINE(STOPVERB, "arrêter,arrête,arrêtes,arrêtons,arrêtez,arrêtent,arrêté,arrêtait,cesser,cesse,cesses,cessons,cessez,cessent,cessé")
 DEFINE(THANKEDEND, "é,ée,és,ées,i,ie,is,u,ue,us,it,ert")
+DEFINE(PARTITIVEAFTER, "VT,VI,VR,VA,BE,HA,HT,HI,PT,PI")
+DEFINE(PLURALBEFORE, "grands,grandes,petits,petites,bons,bonnes,beaux,belles,nouveaux,nouvelles,jeunes,vieux,vieilles,mauvais,mauvaises,gros,grosses,jolis,jolies,longs,longues,vrais,vraies,hauts,hautes,excellents,excellentes,meilleurs,meilleures,violents,violentes,vastes,courts,courtes,drôles,simples,rares,faux,fausses,sérieux,sérieuses,terribles,énormes")
 KEYWORD("de") {
   // "Merci de" opening a request before an infinitive is "please", before
   // a noun "thank you for" ("Merci de fermer la porte" is "Please close the
@@ -1215,6 +1217,22 @@ KEYWORD("de") {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 TRANSLATION = "$4's $2" }
     }
+  }
+  // "de" after a verb, before a plural adjective and its noun, is the
+  // partitive "des", which English leaves out ("Tu as de grands yeux" is
+  // "You have big eyes", "Elles posent de nouvelles questions" "They ask
+  // new questions"); after a noun it keeps "of".
+  MATCH(TYPE(PARTITIVEAFTER) + KWRD("de") + WORD("nouvelles,nouveaux") + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = AA TRANSLATION = "new" } }
+  }
+  MATCH(WORD("quand,Quand,et,mais,ou,il y a,y a") + KWRD("de") + WORD("nouvelles,nouveaux") + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = AA TRANSLATION = "new" } }
+  }
+  MATCH(TYPE(PARTITIVEAFTER) + KWRD("de") + WORD(PLURALBEFORE) + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = AA } }
+  }
+  MATCH(WORD("quand,Quand,et,mais,ou,il y a,y a") + KWRD("de") + WORD(PLURALBEFORE) + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = AA } }
   }
 }
 // "sans" before an infinitive takes the gerund ("sans bouger" is "without
@@ -2330,17 +2348,41 @@ KEYWORD("ce") {
   MATCH(KWRD("ce") + WORD("est") + WORD("un") + WORD(HEPERSON) + TYPE(AA)) {
     PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "he's" } #2 { NEWPOS = 2 DELETE = TRUE } #3 { NEWPOS = 3 } #4 { NEWPOS = 5 } #5 { NEWPOS = 4 } }
   }
-  MATCH(KWRD("ce") + WORD("était") + WORD("un") + WORD(HEPERSON) + TYPE(AA)) {
-    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "he" } #2 { NEWPOS = 2 TRANSLATION = "was" } #3 { NEWPOS = 3 } #4 { NEWPOS = 5 } #5 { NEWPOS = 4 } }
-  }
   MATCH(KWRD("ce") + WORD("est") + WORD("une") + WORD(SHEPERSON) + TYPE(AA)) {
     PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "she's" } #2 { NEWPOS = 2 DELETE = TRUE } #3 { NEWPOS = 3 } #4 { NEWPOS = 5 } #5 { NEWPOS = 4 } }
   }
-  MATCH(KWRD("ce") + WORD("était") + WORD("une") + WORD(SHEPERSON) + TYPE(AA)) {
-    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "she" } #2 { NEWPOS = 2 TRANSLATION = "was" } #3 { NEWPOS = 3 } #4 { NEWPOS = 5 } #5 { NEWPOS = 4 } }
+}
+// "c'était" is one phrase of the dictionary ("it was"), "he was", "she
+// was" before a noun of a person; with the adjective after that noun it
+// goes before it here ("C'était un homme gentil" is "He was a kind man").
+KEYWORD("ce était") {
+  MATCH(KWRD("ce était") + WORD("un") + WORD(HEPERSON) + TYPE(AA)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "he was" } #2 { NEWPOS = 2 } #3 { NEWPOS = 4 } #4 { NEWPOS = 3 } }
+  }
+  MATCH(KWRD("ce était") + WORD("une") + WORD(SHEPERSON) + TYPE(AA)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "she was" } #2 { NEWPOS = 2 } #3 { NEWPOS = 4 } #4 { NEWPOS = 3 } }
   }
 }
+// "il est" and the hour of the clock tell the time: "it is" and "o'clock"
+// ("Il est huit heures" is "It is eight o'clock", "Il était une heure"
+// "It was one o'clock"), "et demie" after it "thirty" ("Il est trois
+// heures et demie" is "It is three thirty").
 KEYWORD("il") {
+  MATCH(KWRD("il") + WORD("est") + WORD("une") + WORD("heure")) {
+    ACTION { #1 { TRANSLATION = "it" } #2 { GRAMTYPE = DD TRANSLATION = "is" } #3 { TRANSLATION = "one" } #4 { TRANSLATION = "o'clock" NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il") + WORD("était") + WORD("une") + WORD("heure")) {
+    ACTION { #1 { TRANSLATION = "it" } #2 { GRAMTYPE = DD TRANSLATION = "was" } #3 { TRANSLATION = "one" } #4 { TRANSLATION = "o'clock" NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il") + WORD("est") + TYPE(NN,RI,AI) + WORD("heures") + WORD("et") + WORD("demie")) {
+    ACTION { #1 { TRANSLATION = "it" } #2 { GRAMTYPE = DD TRANSLATION = "is" } #4 { DELETE = TRUE } #5 { DELETE = TRUE } #6 { GRAMTYPE = DD TRANSLATION = "thirty" } }
+  }
+  MATCH(KWRD("il") + WORD("est") + TYPE(NN,RI,AI) + WORD("heures")) {
+    ACTION { #1 { TRANSLATION = "it" } #2 { GRAMTYPE = DD TRANSLATION = "is" } #4 { TRANSLATION = "o'clock" NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il") + WORD("était") + TYPE(NN,RI,AI) + WORD("heures")) {
+    ACTION { #1 { TRANSLATION = "it" } #2 { GRAMTYPE = DD TRANSLATION = "was" } #4 { TRANSLATION = "o'clock" NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("il") + WORD("a") + WORD(ASKPARTICIPLE) + WORD("?")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $3?" } #3 { MODE = INFINITIVE } }
   }
@@ -2512,6 +2554,8 @@ DEFINE(MANAGENOW, "arrive,arrives,arrivons,arrivez,arrivent,parviens,parvient,pa
 DEFINE(MANAGETHEN, "arrivais,arrivait,arrivions,arriviez,arrivaient,parvenais,parvenait,parvenions,parveniez,parvenaient")
 DEFINE(MANAGEINF, "VT,VI,VR,VA")
 DEFINE(MANAGESELF, "me,m',te,t',se,s',nous,vous")
+DEFINE(NOUNVERBONE, "porte,cuisine,voyage,neige,fête,compte,rêve,montre,aide,reste,visite,plante,note,danse,demande,brosse,marque,garde,commande,lutte")
+DEFINE(NOUNVERBMANY, "portes,cuisines,voyages,neiges,fêtes,comptes,rêves,montres,aides,restes,visites,plantes,notes,danses,demandes,brosses,marques,gardes,commandes,luttes,portent,cuisinent,voyagent,neigent,fêtent,comptent,rêvent,montrent,aident,restent,visitent,plantent,notent,dansent,demandent,brossent,marquent,gardent,commandent,luttent")
 KEYWORD("ne") {
   // "ne pas arriver à", "ne pas parvenir à" and an infinitive is "can't",
   // in the imperfect "couldn't"; the reflexive pronoun of the infinitive is
@@ -2767,6 +2811,28 @@ KEYWORD("ne") {
   }
   MATCH(KWRD("ne") + TYPE(ONLYVERB) + WORD("que") + TYPE(RI,RD,NN,SS,NP,AI,AP,AA)) {
     ACTION { #1 { TRANSLATION = "only" } #3 { DELETE = TRUE } }
+  }
+  // A form that is a noun as well ("porte", "compte", "danse") between
+  // "ne" and "pas" is the verb, which the negation takes: "doesn't" after
+  // any subject but "je" ("Elle ne danse pas" is "She doesn't dance",
+  // "Cela ne compte pas" "That doesn't count").
+  MATCH(WORD("je,Je") + KWRD("ne") + WORD(NOUNVERBONE) + WORD("pas") + WORD("de,d'")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("je,Je") + KWRD("ne") + WORD(NOUNVERBONE) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NOUNVERBMANY) + WORD("pas") + WORD("de,d'")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NOUNVERBMANY) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NOUNVERBONE) + WORD("pas") + WORD("de,d'")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "doesn't $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NOUNVERBONE) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "doesn't $2" } #2 { MODE = INFINITIVE } }
   }
 }
 // "aller" asked by inversion with a word between the subject and the
@@ -3082,6 +3148,64 @@ KEYWORD("tort") {
   }
   MATCH(WORD("ont") + WORD(RIGHTADVERB) + KWRD("tort")) {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are" } #3 { GRAMTYPE = AA TRANSLATION = "wrong" } }
+  }
+}
+// "avoir besoin de" with "pas" or "jamais" between the verb and "besoin",
+// or asked by inversion, is "need" all the same, after the "don't" of the
+// negation or "do" of the question ("Je n'ai pas besoin de toi" is "I
+// don't need you", "As-tu besoin d'aide ?" "Do you need help?"), and "de"
+// before an infinitive "to" ("Il n'a pas besoin de travailler" is "He
+// doesn't need to work"). "en avoir besoin" is "need it" ("J'en ai
+// besoin" is "I need it", "Je n'en ai pas besoin" "I don't need it").
+DEFINE(NEEDHAVE, "ai,as,a,avons,avez,ont,avais,avait,avions,aviez,avaient,aurai,auras,aura,aurons,aurez,auront,aurais,aurait,aurions,auriez,auraient")
+KEYWORD("besoin") {
+  MATCH(WORD("en") + WORD(NEEDHAVE) + WORD("pas,jamais") + KWRD("besoin") + WORD("!,.,?")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = HT TRANSLATION = "need" } #4 { TRANSLATION = "it" } }
+  }
+  MATCH(WORD("en") + WORD(NEEDHAVE) + KWRD("besoin")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = HT TRANSLATION = "need" } #3 { TRANSLATION = "it" } }
+  }
+  MATCH(WORD("as,avez") + WORD("-") + WORD("tu,vous") + KWRD("besoin") + WORD("de,d'") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you need to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("as,avez") + WORD("-") + WORD("tu,vous") + KWRD("besoin") + WORD("de,d'")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you need" } }
+  }
+  MATCH(WORD("avons") + WORD("-") + WORD("nous") + KWRD("besoin") + WORD("de,d'") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do we need to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("avons") + WORD("-") + WORD("nous") + KWRD("besoin") + WORD("de,d'")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do we need" } }
+  }
+  MATCH(WORD("ont") + WORD("-") + WORD("ils,elles") + KWRD("besoin") + WORD("de,d'") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do they need to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("ont") + WORD("-") + WORD("ils,elles") + KWRD("besoin") + WORD("de,d'")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do they need" } }
+  }
+  MATCH(WORD("avais,aviez") + WORD("-") + WORD("tu,vous") + KWRD("besoin") + WORD("de,d'") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you need to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("avais,aviez") + WORD("-") + WORD("tu,vous") + KWRD("besoin") + WORD("de,d'")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you need" } }
+  }
+  MATCH(WORD("avions") + WORD("-") + WORD("nous") + KWRD("besoin") + WORD("de,d'") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we need to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("avions") + WORD("-") + WORD("nous") + KWRD("besoin") + WORD("de,d'")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we need" } }
+  }
+  MATCH(WORD("avait,avaient") + WORD("-") + WORD("il,elle,ils,elles") + KWRD("besoin") + WORD("de,d'") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did $3 need to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("avait,avaient") + WORD("-") + WORD("il,elle,ils,elles") + KWRD("besoin") + WORD("de,d'")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did $3 need" } }
+  }
+  MATCH(WORD(NEEDHAVE) + WORD("pas,jamais") + KWRD("besoin") + WORD("de,d'") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #1 { GRAMTYPE = HT TRANSLATION = "need" } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } }
+  }
+  MATCH(WORD(NEEDHAVE) + WORD("pas,jamais") + KWRD("besoin") + WORD("de,d'")) {
+    ACTION { #1 { GRAMTYPE = HT TRANSLATION = "need" } #3 { DELETE = TRUE } #4 { DELETE = TRUE } }
   }
 }
 // "Ça va ?" asked alone greets: "How are you?"; "Je n'en peux plus" is
@@ -3449,12 +3573,100 @@ KEYWORD(SAMEPLURAL) {
 }
 // "Qu'est-ce que tu fais ?" and "Que fais-tu ?" asked alone ask what the
 // listener is doing now ("What are you doing?").
+// "qu'est-ce que" before a subject pronoun and a verb in the present asks
+// with "do", "does" ("Qu'est-ce qu'il veut ?" is "What does he want?"), in
+// the imperfect with the past progressive ("Qu'est-ce qu'il faisait ?"
+// "What was he doing?"), in the compound past with "did" ("Qu'est-ce
+// qu'elle a dit ?" "What did she say?"); the future keeps its "will".
+DEFINE(WHATVERB, "VT,VI,VR,VA")
+DEFINE(WHATIRREGULAR, "veut,peut,fait,dit,prend,sait,voit,met,lit,écrit,boit,vient,dort,part,connaît,croit,doit,comprend,apprend,attend,entend,répond,vend,perd,vit,suit,ouvre,offre,reçoit,devient,tient,sent,sert,mérite")
+DEFINE(WHATHAVE, "ai,as,a,avons,avez,ont")
+DEFINE(WHATIMPERFECT, "ais,ait,ions,iez,aient")
+DEFINE(WHATFUTURE, "rai,ras,ra,rons,rez,ront,rais,rait,rions,riez,raient")
 KEYWORD("que est - ce que") {
   MATCH(KWRD("que est - ce que") + WORD("tu") + WORD("fais") + WORD("?")) {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "what are you doing?" } }
   }
   MATCH(KWRD("que est - ce que") + WORD("vous") + WORD("faites") + WORD("?")) {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "what are you doing?" } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("il") + WORD(WHATHAVE) + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what did he $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("il") + WORD(WHATHAVE) + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what did he $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("elle") + WORD(WHATHAVE) + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what did she $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("elle") + WORD(WHATHAVE) + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what did she $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("vous,tu") + WORD(WHATHAVE) + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what did you $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("vous,tu") + WORD(WHATHAVE) + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what did you $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("nous") + WORD(WHATHAVE) + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what did we $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("nous") + WORD(WHATHAVE) + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what did we $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("ils,elles") + WORD(WHATHAVE) + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what did they $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("ils,elles") + WORD(WHATHAVE) + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what did they $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("il") + SUFFIX(WHATIMPERFECT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what was he $3" } #3 { MODE = GERUND } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("elle") + SUFFIX(WHATIMPERFECT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what was she $3" } #3 { MODE = GERUND } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("vous") + SUFFIX(WHATIMPERFECT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what were you $3" } #3 { MODE = GERUND } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("nous") + SUFFIX(WHATIMPERFECT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what were we $3" } #3 { MODE = GERUND } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("tu") + SUFFIX(WHATIMPERFECT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what were you $3" } #3 { MODE = GERUND } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("ils,elles") + SUFFIX(WHATIMPERFECT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what were they $3" } #3 { MODE = GERUND } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("il") + TYPE(WHATVERB)|SUFFIX(WHATFUTURE)) {
+    ACTION { #1 { TRANSLATION = "what" } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("il") + WORD(WHATIRREGULAR)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what does he $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("il") + TYPE(WHATVERB)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what does he $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("elle") + TYPE(WHATVERB)|SUFFIX(WHATFUTURE)) {
+    ACTION { #1 { TRANSLATION = "what" } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("elle") + WORD(WHATIRREGULAR)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what does she $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("elle") + TYPE(WHATVERB)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what does she $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("vous") + TYPE(WHATVERB)|SUFFIX(WHATFUTURE)) {
+    ACTION { #1 { TRANSLATION = "what" } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("vous") + TYPE(WHATVERB)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what do you $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("nous") + TYPE(WHATVERB)|SUFFIX(WHATFUTURE)) {
+    ACTION { #1 { TRANSLATION = "what" } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("nous") + TYPE(WHATVERB)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what do we $3" } #3 { MODE = INFINITIVE } }
   }
 }
 KEYWORD("fais","faites") {

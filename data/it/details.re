@@ -872,3 +872,9 @@ Non sarete più
 Non saranno più 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])(sono|sei|è|siamo|siete|ero|eri|era|eravamo|eravate|erano|sarò|sarai|sarà|saremo|sarete|saranno) non più 
 ?1non ?2 più 
+(^|[^a-zA-Zà-ÿÀ-ß])([Ll]a|[Uu]na|[Mm]ia|[Tt]ua|[Ss]ua|[Nn]ostra|[Vv]ostra|[Qq]uesta|[Qq]uella) ((mia|tua|sua|nostra|vostra|loro) )?([a-zà-ÿ]+) si (è|era|sarà|sarebbe) ([a-z]+[tsd])o([^a-zA-Zà-ÿ]|$)
+?1?2 ?3?5 si ?6 ?7a?8
+(^|[^a-zA-Zà-ÿÀ-ß])([Ll]e|[Mm]ie|[Tt]ue|[Ss]ue|[Nn]ostre|[Vv]ostre|[Qq]ueste|[Qq]uelle) ((mie|tue|sue|nostre|vostre|loro) )?([a-zà-ÿ]+) si (sono|erano|saranno|sarebbero) ([a-z]+[tsd])i([^a-zA-Zà-ÿ]|$)
+?1?2 ?3?5 si ?6 ?7e?8
+^Non l(ui|ei|oro) (mi|ti|ci|vi|lo|la|li|le|gli|si|ne|me|te|ce|ve|glie)([ ']|l[oaie] )
+L?1 non ?2?3

@@ -14,6 +14,12 @@ def objs(base):
     # returns list of (pattern items, output refs, declension settings)
     a, b, c = base, base+1, base+2
     return [
+      # an adjective after the noun goes before it, declined with the article
+      # ("mi piace il vino francese" is "ich mag den französischen Wein")
+      (["TYPE(RD)","TYPE(SS)","TYPE(AA)"], f"${a} ${c} ${b}", [f"#{a} {{ GENDER = {b} NUMBER = {b} DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }}",
+                                                  f"#{c} {{ GENDER = {b} NUMBER = {b} DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }}"]),
+      (["TYPE(RI)","TYPE(SS)","TYPE(AA)"], f"${a} ${c} ${b}", [f"#{a} {{ GENDER = {b} NUMBER = {b} DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }}",
+                                                  f"#{c} {{ GENDER = {b} NUMBER = {b} DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }}"]),
       (["TYPE(RD)","TYPE(AP)","TYPE(SS)"], f"${b} ${c}", [f"#{b} {{ GENDER = {c} NUMBER = {c} GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }}"]),
       (["TYPE(AP)","TYPE(SS)"], f"${a} ${b}", [f"#{a} {{ GENDER = {b} NUMBER = {b} GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }}"]),
       (["TYPE(RD)","TYPE(SS)"], f"${a} ${b}", [f"#{a} {{ GENDER = {b} NUMBER = {b} DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }}"]),
@@ -74,6 +80,8 @@ for pron, subj, person, number in P + STRESSED:
                         w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = {v} NUMBER = {v} CASE = 1 TRANSLATION = \"{dat} ${v} {refs}" + (f" ${v+1}" if adv else "") + "\" }")
                         w(f"      #{v} {{ TRANSLATION = \"fehlen\" }}")
                         w(f"      #{base} {{ GENDER = {base+1} NUMBER = {base+1} DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }}")
+                        if len(items) == 3:
+                            w(f"      #{base+2} {{ GENDER = {base+1} NUMBER = {base+1} DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }}")
                         w("    }")
                         w("  }")
                         continue

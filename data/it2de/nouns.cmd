@@ -331,6 +331,12 @@ KEYWORD("americano","americana","americani","americane") {
 // aspettato mia madre" "ich habe auf meine Mutter gewartet"); "aspetto"
 // is also the noun, whose key the look-up keeps.
 KEYWORD("aspettare","aspetto") {
+  // A stretch of time waited is no object: no "auf" ("aspetta un
+  // momento!" is "warte einen Moment!", "abbiamo aspettato un'ora" "wir
+  // haben eine Stunde gewartet").
+  MATCH(KWRD("aspettare") + TYPE(RI) + WORD("momento","attimo","minuto","secondo","ora","giorno","settimana","mese","anno")) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = ACCUSATIVE } }
+  }
   MATCH(KWRD("aspettare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     ACTION { #1 { TOPHRASE = FALSE } }
     PHRASE {
@@ -878,6 +884,27 @@ KEYWORD("sei") {
     ACTION { #1 { GRAMTYPE = NN TRANSLATION = "sechs" } }
   }
 }
+// "serie" right after a noun is the feminine plural of "serio", not the
+// noun "Serie": an adjective, before the noun in German ("sono ragazze
+// serie" is "das sind ernste Mädchen", "le persone serie" "die ernsten
+// Leute"); "una serie di" keeps the noun.
+KEYWORD("serie") {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("serie")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #2 { NEWPOS = 3 DECLINATION = NOMINATIVE }
+      #3 { NEWPOS = 2 GRAMTYPE = AA TRANSLATION = "ernst" GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("serie")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 }
+      #1 { NEWPOS = 2 DECLINATION = NOMINATIVE }
+      #2 { NEWPOS = 1 GRAMTYPE = AA TRANSLATION = "ernst" GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE ATYPE = ANULL }
+    }
+  }
+}
 // The superlative follows its noun in Italian and goes before it in
 // German ("il supermercato più vicino" is "der nächste Supermarkt").
 KEYWORD("$SS$") {
@@ -1044,6 +1071,68 @@ KEYWORD("$SS$") {
       #3 { DECLINATION = NOMINATIVE }
     }
   }
+  // With a possessive "ganz" follows it, declined as after "ein" ("tutta la
+  // mia famiglia" is "meine ganze Familie", "in tutta la sua vita" "in
+  // seinem ganzen Leben"); "tutti" and a preposition of the dative are
+  // "allen" ("con tutti i miei amici" is "mit allen meinen Freunden").
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + WORD("tutto","tutta") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $6 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(VT,HA,HT) + WORD("tutto","tutta") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $5" }
+      #2 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("durante","nonostante","a causa di","invece di") + WORD("tutto","tutta") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 5 NUMBER = 5 CASE = 1 TRANSLATION = "$1 $4 $2 $5" }
+      #2 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 5 NUMBER = 5 DECLINATION = GENITIVE ATYPE = AINDEFINITE }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = GENITIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = GENITIVE }
+    }
+  }
+  MATCH(WORD("con","di","a","ad","in","da","su","tra","fra") + WORD("tutto","tutta") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 5 NUMBER = 5 CASE = 1 TRANSLATION = "$1 $4 $2 $5" }
+      #2 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 5 NUMBER = 5 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("per","senza","contro") + WORD("tutto","tutta") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 5 NUMBER = 5 CASE = 1 TRANSLATION = "$1 $4 $2 $5" }
+      #2 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("tutto","tutta") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$3 $1 $4" }
+      #1 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("con","di","a","ad","in","da","su","tra","fra") + WORD("tutti","tutte") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 5 NUMBER = 5 CASE = 1 TRANSLATION = "$1 allen $4 $5" }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("con","di","a","ad","in","da","su","tra","fra") + WORD("tutti","tutte") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 allen $4" }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
   // "tutto" before the article is "ganz" after it ("tutta la famiglia"
   // is "die ganze Familie").
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + WORD("tutto","tutta") + TYPE(RD) + KWRD("$SS$")) {
@@ -1200,6 +1289,200 @@ KEYWORD("$SS$") {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3-$1" }
       #3 { NUMBER = SINGULAR }
+    }
+  }
+}
+// "a casa di" someone is "bei" with the dative, "zu" after a verb of
+// going ("sono a casa di mia nonna" is "ich bin bei meiner Großmutter",
+// "vado a casa di Marco" "ich gehe zu Marco").
+KEYWORD("a casa di") {
+  MATCH(WORD("andare","venire","tornare","ritornare","correre","passare") + KWRD("a casa di") + TYPE(AP) + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "zu" } #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE } #4 { DECLINATION = DATIVE } }
+  }
+  MATCH(WORD("andare","venire","tornare","ritornare","correre","passare") + KWRD("a casa di") + TYPE(RD) + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "zu" } #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE } #4 { DECLINATION = DATIVE } }
+  }
+  MATCH(WORD("andare","venire","tornare","ritornare","correre","passare") + KWRD("a casa di")) {
+    ACTION { #2 { TRANSLATION = "zu" } }
+  }
+}
+KEYWORD("$SS$") {
+  MATCH(WORD("a casa di") + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("a casa di") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("a casa di") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("a casa di") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+}
+// The parts of one's body described after "avere" take no article in
+// German ("ha gli occhi azzurri" is "er hat hellblaue Augen", "ha i
+// capelli lunghi" "er hat lange Haare").
+KEYWORD("$SS$") {
+  MATCH(WORD("avere") + TYPE(RD) + KWRD("$SS$") | WORD("capelli","occhi","mani","piedi","denti","gambe","braccia","orecchie","labbra","unghie","spalle","dita") + TYPE(AA)) {
+    ACTION { #2 { DELETE = TRUE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" }
+      #3 { DECLINATION = ACCUSATIVE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ANULL }
+    }
+  }
+}
+// "con questo" and "per questo" alone are "damit" and "dafür"; before a
+// noun they are the preposition and the demonstrative ("con questo
+// coltello" is "mit diesem Messer", "per questo libro" "für dieses Buch").
+KEYWORD("$SS$") {
+  MATCH(WORD("con questo") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "mit $1 $2" }
+      #1 { GRAMTYPE = RI TRANSLATION = "dieser" GENDER = 2 NUMBER = 2 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #2 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("per questo") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "für $1 $2" }
+      #1 { GRAMTYPE = RI TRANSLATION = "dieser" GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #2 { DECLINATION = ACCUSATIVE }
+    }
+  }
+}
+// The object of a compound tense with a demonstrative goes before the
+// participle, the demonstrative in the accusative ("ho comprato questo
+// libro" is "ich habe dieses Buch gekauft", "ho visto questo film ieri"
+// "ich habe diesen Film gestern gesehen").
+KEYWORD("$SS$") {
+  MATCH(WORD("avere") + TYPE(PT) + WORD("questo","questa","questi","queste") + KWRD("$SS$") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(WORD("avere") + TYPE(PT) + WORD("questo","questa","questi","queste") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+    }
+  }
+}
+// A preposition sets the case of the determiner and the noun after it:
+// "senza", "contro", "attraverso", "oltre" the accusative ("senza mio
+// fratello" is "ohne meinen Bruder", "attraverso il parco" "durch den
+// Park"), "dopo", "prima di", "grazie a", "secondo", "sopra", "lontano
+// da" the dative ("dopo il mio lavoro" is "nach meiner Arbeit", "grazie a
+// mio padre" "dank meinem Vater").
+KEYWORD("$SS$") {
+  MATCH(WORD("senza","contro","attraverso","oltre") + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = ACCUSATIVE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("senza","contro","attraverso","oltre") + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = ACCUSATIVE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("senza","contro","attraverso","oltre") + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(WORD("senza","contro","attraverso","oltre") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(WORD("senza","contro","attraverso","oltre") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(WORD("senza","contro","attraverso","oltre") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(WORD("dopo","prima di","grazie a","secondo","sopra","lontano da") + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("dopo","prima di","grazie a","secondo","sopra","lontano da") + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("dopo","prima di","grazie a","secondo","sopra","lontano da") + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("dopo","prima di","grazie a","secondo","sopra","lontano da") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("dopo","prima di","grazie a","secondo","sopra","lontano da") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("dopo","prima di","grazie a","secondo","sopra","lontano da") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
     }
   }
 }
@@ -1551,6 +1834,11 @@ KEYWORD("ogni") {
 // erwartet ihr erstes Kind", "lei parla con suo fratello" "sie spricht
 // mit ihrem Bruder").
 KEYWORD("suo","sua","suoi","sue") {
+  // Written with a capital after the article, it is the polite "Ihr"
+  // ("qual è il Suo nome?" is "wie ist Ihr Name?").
+  MATCH(TYPE(RD) + KWRD("HER") | FUPR(X)) {
+    ACTION { #2 { TRANSLATION = "Ihr" } }
+  }
   MATCH(WORD("lei") + TYPE(VT,VI,VR,BE,HA,HT) + KWRD("HER")) {
     ACTION { #3 { TRANSLATION = "ihr" } }
   }
@@ -1705,9 +1993,15 @@ KEYWORD("di me") {
   MATCH(WORD("senza") + KWRD("di me")) {
     ACTION { #2 { TRANSLATION = "mich" } }
   }
+  MATCH(WORD("su","contro") + KWRD("di me")) {
+    ACTION { #2 { TRANSLATION = "mich" } }
+  }
 }
 KEYWORD("di te") {
   MATCH(WORD("senza") + KWRD("di te")) {
+    ACTION { #2 { TRANSLATION = "dich" } }
+  }
+  MATCH(WORD("su","contro") + KWRD("di te")) {
     ACTION { #2 { TRANSLATION = "dich" } }
   }
 }
@@ -1715,9 +2009,15 @@ KEYWORD("di lui") {
   MATCH(WORD("senza") + KWRD("di lui")) {
     ACTION { #2 { TRANSLATION = "ihn" } }
   }
+  MATCH(WORD("su","contro") + KWRD("di lui")) {
+    ACTION { #2 { TRANSLATION = "ihn" } }
+  }
 }
 KEYWORD("di lei") {
   MATCH(WORD("senza") + KWRD("di lei")) {
+    ACTION { #2 { TRANSLATION = "sie" } }
+  }
+  MATCH(WORD("su","contro") + KWRD("di lei")) {
     ACTION { #2 { TRANSLATION = "sie" } }
   }
 }
@@ -1725,14 +2025,23 @@ KEYWORD("di noi") {
   MATCH(WORD("senza") + KWRD("di noi")) {
     ACTION { #2 { TRANSLATION = "uns" } }
   }
+  MATCH(WORD("su","contro") + KWRD("di noi")) {
+    ACTION { #2 { TRANSLATION = "uns" } }
+  }
 }
 KEYWORD("di voi") {
   MATCH(WORD("senza") + KWRD("di voi")) {
     ACTION { #2 { TRANSLATION = "euch" } }
   }
+  MATCH(WORD("su","contro") + KWRD("di voi")) {
+    ACTION { #2 { TRANSLATION = "euch" } }
+  }
 }
 KEYWORD("di loro") {
   MATCH(WORD("senza") + KWRD("di loro")) {
+    ACTION { #2 { TRANSLATION = "sie" } }
+  }
+  MATCH(WORD("su","contro") + KWRD("di loro")) {
     ACTION { #2 { TRANSLATION = "sie" } }
   }
 }

@@ -12,6 +12,47 @@ KEYWORD("il","la","lo","l'") {
 }
 // verbs and word order (round 5): rules that must come before the others
 // of their keyword.
+// "ci" before "andare" or "tornare" is the place gone to, "dorthin" ("ci
+// vado domani" is "ich gehe morgen dorthin"), not the pronoun "uns".
+KEYWORD("ci") {
+  MATCH(WORD("non") + KWRD("ci") + WORD("andare","tornare","ritornare") + WORD("mai")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 nie dorthin" } }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("andare","tornare","ritornare") + WORD("più")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 nicht mehr dorthin" } }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("andare","tornare","ritornare") + TYPE(DD)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 $4 nicht dorthin" } }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("andare","tornare","ritornare")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 nicht dorthin" } }
+  }
+  MATCH(KWRD("ci") + WORD("andare","tornare","ritornare") + TYPE(DD)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 dorthin" } }
+  }
+  MATCH(KWRD("ci") + WORD("andare","tornare","ritornare")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dorthin" } }
+  }
+}
+// "là", "lì" after a verb of going are "dorthin" ("va là ogni giorno" is
+// "er geht jeden Tag dorthin"); de/details.re puts a short time adverb
+// before it.
+KEYWORD("là","lì") {
+  MATCH(WORD("andare","tornare","ritornare","correre") + KWRD("là,lì")) {
+    ACTION { #2 { TRANSLATION = "dorthin" } }
+  }
+}
+// "qui", "qua" after "venire" are "hierher", "her" after the imperative
+// ("vieni qui!" is "komm her!", "vengo qui ogni giorno" "ich komme jeden
+// Tag hierher").
+KEYWORD("qui","qua") {
+  MATCH(WORD("vieni","venite","venga","vengano") + KWRD("qui,qua") + WORD("!",",")) {
+    ACTION { #2 { TRANSLATION = "her" } }
+  }
+  MATCH(WORD("venire") + KWRD("qui,qua")) {
+    ACTION { #2 { TRANSLATION = "hierher" } }
+  }
+}
 INCLUDE(verb_shapes.cmd)
 // The rules of the noun phrase and its prepositions.
 INCLUDE(nouns.cmd)
@@ -1016,8 +1057,9 @@ KEYWORD("$SS$") {
   }
   // The article before a possessive goes, the possessive declines as an
   // article would, before a comma or a full stop ("ho visto il mio amico"
-  // is "habe meinen Freund gesehen").
-  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + TYPE(AP) + KWRD("$SS$") + TYPE(GZ)) {
+  // is "habe meinen Freund gesehen"), also after a participle that is an
+  // adjective too ("ho perso il mio cane" is "habe meinen Hund verloren").
+  MATCH(WORD("avere","essere") + TYPE(PT,PI,UB,QC) + TYPE(RD) + TYPE(AP) + KWRD("$SS$") + TYPE(GZ)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $2$6" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
@@ -2099,6 +2141,18 @@ KEYWORD("che") {
     }
   }
 }
+// "che bella", which the look-up reads as "che bello" ("wie schön"), the
+// same before a noun ("che bella giornata!"); de/details.re gives "ein"
+// the ending of a feminine noun ("was für eine schöne Aussicht!").
+KEYWORD("che bello") {
+  MATCH(KWRD("che bello") + TYPE(SS) + WORD("!")) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "was für ein $1 $2" }
+      #1 { GRAMTYPE = AA TRANSLATION = "schön" GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+}
 KEYWORD("che") {
   MATCH(WORD("in","con","su","da","di") | FUPR(X) + KWRD("che") + TYPE(SS)) {
     ACTION { #2 { GRAMTYPE = RI TRANSLATION = "welcher" GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE } }
@@ -2371,7 +2425,27 @@ KEYWORD("che") {
     ACTION { #2 { TRANSLATION = ", den_" } }
   }
 }
+// "ogni" is "jeder", in the accusative when it tells how often ("ogni
+// giorno" is "jeden Tag", also before the verb); a noun of another kind
+// before a verb is its subject ("ogni uomo ha un sogno" is "jeder Mann hat
+// einen Traum"). "altro" after it is "andere", declined as after the
+// article ("ogni altra cosa" is "jede andere Sache").
 KEYWORD("ogni") {
+  MATCH(KWRD("ogni") + WORD("altro","altra") + WORD("giorno","settimana","mese","anno","mattina","sera","notte","volta","ora","minuto","secondo","estate","inverno","primavera","autunno","fine settimana","weekend","lunedì","martedì","mercoledì","giovedì","venerdì","sabato","domenica")) {
+    ACTION { #1 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } #3 { DECLINATION = ACCUSATIVE } }
+  }
+  MATCH(KWRD("ogni") + WORD("giorno","settimana","mese","anno","mattina","sera","notte","volta","ora","minuto","secondo","estate","inverno","primavera","autunno","fine settimana","weekend","lunedì","martedì","mercoledì","giovedì","venerdì","sabato","domenica")) {
+    ACTION { #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+  }
+  MATCH(KWRD("ogni") + WORD("altro","altra") + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #1 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE } }
+  }
+  MATCH(KWRD("ogni") + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
+  }
+  MATCH(KWRD("ogni") + WORD("altro","altra") + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } #3 { DECLINATION = ACCUSATIVE } }
+  }
   MATCH(KWRD("ogni") + TYPE(SS)) {
     ACTION { #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
   }
@@ -2383,6 +2457,45 @@ KEYWORD("ogni") {
 KEYWORD("costare","durare","piacere","bastare","sembrare","piovere","nevicare","cominciare","iniziare","servire","mancare") {
   MATCH(WORD("essere") + KWRD("PARTICIPLE")) {
     ACTION { #1 { TRANSLATION = "haben" } }
+  }
+}
+// "appartenere a" is "gehören" with the owner in the dative and no
+// preposition ("questa macchina appartiene a mio padre" is "dieses Auto
+// gehört meinem Vater", "appartiene a Maria" "gehört Maria").
+KEYWORD("appartenere") {
+  MATCH(KWRD("appartenere") + WORD("a","ad") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = DATIVE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("appartenere") + WORD("a","ad") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = DATIVE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("appartenere") + WORD("a","ad") + WORD("un") + WORD("altro")) {
+    ACTION { #2 { DELETE = TRUE } #3 { TRANSLATION = "einem" } #4 { TRANSLATION = "anderen" } }
+  }
+  MATCH(KWRD("appartenere") + WORD("a","ad") + WORD("un'","una") + WORD("altra")) {
+    ACTION { #2 { DELETE = TRUE } #3 { TRANSLATION = "einer" } #4 { TRANSLATION = "anderen" } }
+  }
+  MATCH(KWRD("appartenere") + WORD("a","ad") + TYPE(NP)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("appartenere") + WORD("a","ad") + TYPE(RD) + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE } #4 { DECLINATION = DATIVE } }
+  }
+  MATCH(KWRD("appartenere") + WORD("a","ad") + TYPE(AP) + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE } #4 { DECLINATION = DATIVE } }
+  }
+  MATCH(KWRD("appartenere") + WORD("a","ad") + TYPE(RI) + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE } #4 { DECLINATION = DATIVE } }
   }
 }
 // "aiutare", "ringraziare", "seguire", "obbedire", "perdonare" take a direct
@@ -5154,6 +5267,16 @@ KEYWORD("a") {
 // libro" is "das ist mein Buch", "questi sono i miei amici" "das sind meine
 // Freunde").
 KEYWORD("questo","questa","questi","queste","quello","quella") {
+  // "è vero" is "das stimmt", whose "das" the demonstrative already is
+  // ("questo è vero" is "das stimmt"; negated, de/details.re drops it).
+  MATCH(KWRD("questo,quello") + WORD("è vero")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+  // The object of a verb with no noun after it is "das" too ("ho fatto
+  // questo per te" is "ich habe das für dich gemacht").
+  MATCH(TYPE(VT,VI,PT,HA,HT) + KWRD("questo,quello") + TYPE(PP,DD)) {
+    ACTION { #2 { GRAMTYPE = OO TRANSLATION = "das" } }
+  }
   MATCH(KWRD("questo,questa,questi,queste,quello,quella") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     ACTION { #1 { GRAMTYPE = OO TRANSLATION = "das" } }
   }

@@ -18,6 +18,22 @@ KEYWORD("mi") {
       #4 { MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $6 $7 nicht $4" }
@@ -57,6 +73,22 @@ KEYWORD("mi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 nicht $4" }
       #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -112,6 +144,22 @@ KEYWORD("mi") {
       #3 { MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR }
     }
   }
+  MATCH(KWRD("mi") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("mi") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $5 $6 $3" }
@@ -151,6 +199,22 @@ KEYWORD("mi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $3" }
       #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $5 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $5 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("mi") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -274,6 +338,14 @@ KEYWORD("mi") {
       #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("mi") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("mi") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $6 $7 nicht $4" }
@@ -308,6 +380,14 @@ KEYWORD("mi") {
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("mi") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("mi") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 nicht" }
@@ -340,6 +420,22 @@ KEYWORD("mi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "mir $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "fehlen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("mi") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -381,6 +477,22 @@ KEYWORD("mi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $3" }
       #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $5 $4" }
+      #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("mancare") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "mir $2 $3 $5 $4" }
+      #2 { TRANSLATION = "fehlen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("mi") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -504,6 +616,22 @@ KEYWORD("mi") {
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $6 $7 nicht $4" }
@@ -543,6 +671,22 @@ KEYWORD("mi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 nicht $4" }
       #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -586,6 +730,22 @@ KEYWORD("mi") {
       #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
+  MATCH(KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $5 $6 $3" }
@@ -625,6 +785,22 @@ KEYWORD("mi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $3" }
       #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $5 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $5 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("mi") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -762,6 +938,22 @@ KEYWORD("ti") {
       #4 { MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $6 $7 nicht $4" }
@@ -801,6 +993,22 @@ KEYWORD("ti") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 nicht $4" }
       #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -856,6 +1064,22 @@ KEYWORD("ti") {
       #3 { MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(KWRD("ti") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("ti") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $5 $6 $3" }
@@ -895,6 +1119,22 @@ KEYWORD("ti") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $3" }
       #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $5 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $5 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("ti") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -1018,6 +1258,14 @@ KEYWORD("ti") {
       #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("ti") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $6 $7 nicht $4" }
@@ -1052,6 +1300,14 @@ KEYWORD("ti") {
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("ti") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 nicht" }
@@ -1084,6 +1340,22 @@ KEYWORD("ti") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "dir $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "fehlen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("ti") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -1125,6 +1397,22 @@ KEYWORD("ti") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $3" }
       #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $5 $4" }
+      #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("mancare") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "dir $2 $3 $5 $4" }
+      #2 { TRANSLATION = "fehlen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("ti") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -1248,6 +1536,22 @@ KEYWORD("ti") {
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $6 $7 nicht $4" }
@@ -1287,6 +1591,22 @@ KEYWORD("ti") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 nicht $4" }
       #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -1330,6 +1650,22 @@ KEYWORD("ti") {
       #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $5 $6 $3" }
@@ -1369,6 +1705,22 @@ KEYWORD("ti") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $3" }
       #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $5 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $5 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("ti") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -1506,6 +1858,22 @@ KEYWORD("gli") {
       #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $6 $7 nicht $4" }
@@ -1545,6 +1913,22 @@ KEYWORD("gli") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 nicht $4" }
       #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -1600,6 +1984,22 @@ KEYWORD("gli") {
       #3 { MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(KWRD("gli") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("gli") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $5 $6 $3" }
@@ -1639,6 +2039,22 @@ KEYWORD("gli") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $3" }
       #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $5 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $5 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("gli") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -1762,6 +2178,14 @@ KEYWORD("gli") {
       #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("gli") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("gli") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $6 $7 nicht $4" }
@@ -1796,6 +2220,14 @@ KEYWORD("gli") {
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("gli") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("gli") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 nicht" }
@@ -1828,6 +2260,22 @@ KEYWORD("gli") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihm $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "fehlen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("gli") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -1869,6 +2317,22 @@ KEYWORD("gli") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $3" }
       #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $5 $4" }
+      #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("mancare") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihm $2 $3 $5 $4" }
+      #2 { TRANSLATION = "fehlen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("gli") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -1992,6 +2456,22 @@ KEYWORD("gli") {
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $6 $7 nicht $4" }
@@ -2031,6 +2511,22 @@ KEYWORD("gli") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 nicht $4" }
       #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -2074,6 +2570,22 @@ KEYWORD("gli") {
       #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $5 $6 $3" }
@@ -2113,6 +2625,22 @@ KEYWORD("gli") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $3" }
       #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $5 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $5 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("gli") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -2250,6 +2778,22 @@ KEYWORD("le") {
       #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $6 $7 nicht $4" }
@@ -2289,6 +2833,22 @@ KEYWORD("le") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 nicht $4" }
       #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -2344,6 +2904,22 @@ KEYWORD("le") {
       #3 { MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(KWRD("le") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("le") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $5 $6 $3" }
@@ -2383,6 +2959,22 @@ KEYWORD("le") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $3" }
       #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("le") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $5 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $5 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("le") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -2506,6 +3098,14 @@ KEYWORD("le") {
       #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("le") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("le") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $6 $7 nicht $4" }
@@ -2540,6 +3140,14 @@ KEYWORD("le") {
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("le") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("le") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 nicht" }
@@ -2572,6 +3180,22 @@ KEYWORD("le") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("le") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "fehlen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("le") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -2613,6 +3237,22 @@ KEYWORD("le") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $3" }
       #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("le") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $5 $4" }
+      #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("mancare") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $5 $4" }
+      #2 { TRANSLATION = "fehlen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("le") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -2736,6 +3376,22 @@ KEYWORD("le") {
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $6 $7 nicht $4" }
@@ -2775,6 +3431,22 @@ KEYWORD("le") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 nicht $4" }
       #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -2818,6 +3490,22 @@ KEYWORD("le") {
       #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $5 $6 $3" }
@@ -2857,6 +3545,22 @@ KEYWORD("le") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $3" }
       #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("le") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $5 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $5 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("le") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -2994,6 +3698,22 @@ KEYWORD("ci") {
       #4 { MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $6 $7 nicht $4" }
@@ -3033,6 +3753,22 @@ KEYWORD("ci") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 nicht $4" }
       #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -3088,6 +3824,22 @@ KEYWORD("ci") {
       #3 { MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL }
     }
   }
+  MATCH(KWRD("ci") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("ci") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $5 $6 $3" }
@@ -3127,6 +3879,22 @@ KEYWORD("ci") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $3" }
       #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $5 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $5 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("ci") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -3250,6 +4018,14 @@ KEYWORD("ci") {
       #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("ci") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $6 $7 nicht $4" }
@@ -3284,6 +4060,14 @@ KEYWORD("ci") {
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("ci") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 nicht" }
@@ -3316,6 +4100,22 @@ KEYWORD("ci") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "uns $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "fehlen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("ci") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -3357,6 +4157,22 @@ KEYWORD("ci") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $3" }
       #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $5 $4" }
+      #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("mancare") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "uns $2 $3 $5 $4" }
+      #2 { TRANSLATION = "fehlen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("ci") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -3480,6 +4296,22 @@ KEYWORD("ci") {
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $6 $7 nicht $4" }
@@ -3519,6 +4351,22 @@ KEYWORD("ci") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 nicht $4" }
       #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -3562,6 +4410,22 @@ KEYWORD("ci") {
       #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
+  MATCH(KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $5 $6 $3" }
@@ -3601,6 +4465,22 @@ KEYWORD("ci") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $3" }
       #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $5 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $5 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("ci") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -3738,6 +4618,22 @@ KEYWORD("vi") {
       #4 { MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $6 $7 nicht $4" }
@@ -3777,6 +4673,22 @@ KEYWORD("vi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 nicht $4" }
       #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -3832,6 +4744,22 @@ KEYWORD("vi") {
       #3 { MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL }
     }
   }
+  MATCH(KWRD("vi") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("vi") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $5 $6 $3" }
@@ -3871,6 +4799,22 @@ KEYWORD("vi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $3" }
       #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $5 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $5 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("vi") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -3994,6 +4938,14 @@ KEYWORD("vi") {
       #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("vi") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $6 $7 nicht $4" }
@@ -4028,6 +4980,14 @@ KEYWORD("vi") {
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("vi") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 nicht" }
@@ -4060,6 +5020,22 @@ KEYWORD("vi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "euch $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "fehlen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("vi") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -4101,6 +5077,22 @@ KEYWORD("vi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $3" }
       #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $5 $4" }
+      #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("mancare") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "euch $2 $3 $5 $4" }
+      #2 { TRANSLATION = "fehlen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("vi") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -4224,6 +5216,22 @@ KEYWORD("vi") {
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $7 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $6 $7 nicht $4" }
@@ -4263,6 +5271,22 @@ KEYWORD("vi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 nicht $4" }
       #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $6 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -4306,6 +5330,22 @@ KEYWORD("vi") {
       #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
+  MATCH(KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $6 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $5 $6 $3" }
@@ -4345,6 +5385,22 @@ KEYWORD("vi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $3" }
       #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $5 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $5 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("vi") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -4482,6 +5538,22 @@ KEYWORD("me") {
       #5 { MODE = 4 TIME = 4 PERSON = FIRST NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $7 $8 nicht $5" }
@@ -4521,6 +5593,22 @@ KEYWORD("me") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 nicht $5" }
       #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -4576,6 +5664,22 @@ KEYWORD("me") {
       #4 { MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("me") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("me") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $6 $7 $4" }
@@ -4615,6 +5719,22 @@ KEYWORD("me") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $4" }
       #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $6 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $6 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("me") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -4658,6 +5778,14 @@ KEYWORD("me") {
       #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $7 $8 nicht $5" }
@@ -4692,6 +5820,14 @@ KEYWORD("me") {
       #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $7 nicht" }
@@ -4724,6 +5860,22 @@ KEYWORD("me") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "mir $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "fehlen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("me") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -4767,6 +5919,22 @@ KEYWORD("me") {
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("me") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $6 $5" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("mancare") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "mir $3 $4 $6 $5" }
+      #3 { TRANSLATION = "fehlen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("me") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6" }
@@ -4806,6 +5974,22 @@ KEYWORD("me") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4" }
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -4849,6 +6033,22 @@ KEYWORD("me") {
       #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $7 nicht" }
@@ -4890,6 +6090,22 @@ KEYWORD("me") {
       #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $6 $7 $4" }
@@ -4929,6 +6145,22 @@ KEYWORD("me") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $4" }
       #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $6 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $6 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -4986,6 +6218,22 @@ KEYWORD("te") {
       #5 { MODE = 4 TIME = 4 PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $7 $8 nicht $5" }
@@ -5025,6 +6273,22 @@ KEYWORD("te") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 nicht $5" }
       #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -5080,6 +6344,22 @@ KEYWORD("te") {
       #4 { MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("te") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("te") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $6 $7 $4" }
@@ -5119,6 +6399,22 @@ KEYWORD("te") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $4" }
       #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $6 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $6 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("te") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -5162,6 +6458,14 @@ KEYWORD("te") {
       #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $7 $8 nicht $5" }
@@ -5196,6 +6500,14 @@ KEYWORD("te") {
       #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $7 nicht" }
@@ -5228,6 +6540,22 @@ KEYWORD("te") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "dir $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "fehlen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("te") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -5271,6 +6599,22 @@ KEYWORD("te") {
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("te") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $6 $5" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("mancare") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "dir $3 $4 $6 $5" }
+      #3 { TRANSLATION = "fehlen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("te") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6" }
@@ -5310,6 +6654,22 @@ KEYWORD("te") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4" }
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -5353,6 +6713,22 @@ KEYWORD("te") {
       #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $7 nicht" }
@@ -5394,6 +6770,22 @@ KEYWORD("te") {
       #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $6 $7 $4" }
@@ -5433,6 +6825,22 @@ KEYWORD("te") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $4" }
       #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $6 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $6 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -5490,6 +6898,22 @@ KEYWORD("lui") {
       #5 { MODE = 4 TIME = 4 PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $7 $8 nicht $5" }
@@ -5529,6 +6953,22 @@ KEYWORD("lui") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 nicht $5" }
       #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -5584,6 +7024,22 @@ KEYWORD("lui") {
       #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("lui") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lui") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $6 $7 $4" }
@@ -5623,6 +7079,22 @@ KEYWORD("lui") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $4" }
       #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $6 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $6 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lui") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -5666,6 +7138,14 @@ KEYWORD("lui") {
       #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $7 $8 nicht $5" }
@@ -5700,6 +7180,14 @@ KEYWORD("lui") {
       #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $7 nicht" }
@@ -5732,6 +7220,22 @@ KEYWORD("lui") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihm $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "fehlen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lui") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -5775,6 +7279,22 @@ KEYWORD("lui") {
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("lui") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $6 $5" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("mancare") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihm $3 $4 $6 $5" }
+      #3 { TRANSLATION = "fehlen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lui") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6" }
@@ -5814,6 +7334,22 @@ KEYWORD("lui") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4" }
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -5857,6 +7393,22 @@ KEYWORD("lui") {
       #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $7 nicht" }
@@ -5898,6 +7450,22 @@ KEYWORD("lui") {
       #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $6 $7 $4" }
@@ -5937,6 +7505,22 @@ KEYWORD("lui") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $4" }
       #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $6 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $6 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -5994,6 +7578,22 @@ KEYWORD("lei") {
       #5 { MODE = 4 TIME = 4 PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $7 $8 nicht $5" }
@@ -6033,6 +7633,22 @@ KEYWORD("lei") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 nicht $5" }
       #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -6088,6 +7704,22 @@ KEYWORD("lei") {
       #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("lei") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lei") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $6 $7 $4" }
@@ -6127,6 +7759,22 @@ KEYWORD("lei") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $4" }
       #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $6 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $6 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lei") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -6170,6 +7818,14 @@ KEYWORD("lei") {
       #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $7 $8 nicht $5" }
@@ -6204,6 +7860,14 @@ KEYWORD("lei") {
       #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $7 nicht" }
@@ -6236,6 +7900,22 @@ KEYWORD("lei") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "fehlen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lei") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -6279,6 +7959,22 @@ KEYWORD("lei") {
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("lei") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $6 $5" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("mancare") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $6 $5" }
+      #3 { TRANSLATION = "fehlen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lei") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6" }
@@ -6318,6 +8014,22 @@ KEYWORD("lei") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4" }
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -6361,6 +8073,22 @@ KEYWORD("lei") {
       #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $7 nicht" }
@@ -6402,6 +8130,22 @@ KEYWORD("lei") {
       #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $6 $7 $4" }
@@ -6441,6 +8185,22 @@ KEYWORD("lei") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $4" }
       #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $6 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $6 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -6498,6 +8258,22 @@ KEYWORD("noi") {
       #5 { MODE = 4 TIME = 4 PERSON = FIRST NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $7 $8 nicht $5" }
@@ -6537,6 +8313,22 @@ KEYWORD("noi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 nicht $5" }
       #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -6592,6 +8384,22 @@ KEYWORD("noi") {
       #4 { MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("a") + KWRD("noi") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("noi") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $6 $7 $4" }
@@ -6631,6 +8439,22 @@ KEYWORD("noi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $4" }
       #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $6 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $6 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("noi") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -6674,6 +8498,14 @@ KEYWORD("noi") {
       #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $7 $8 nicht $5" }
@@ -6708,6 +8540,14 @@ KEYWORD("noi") {
       #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $7 nicht" }
@@ -6740,6 +8580,22 @@ KEYWORD("noi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "uns $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "fehlen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("noi") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -6783,6 +8639,22 @@ KEYWORD("noi") {
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("a") + KWRD("noi") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $6 $5" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("mancare") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "uns $3 $4 $6 $5" }
+      #3 { TRANSLATION = "fehlen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("noi") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6" }
@@ -6822,6 +8694,22 @@ KEYWORD("noi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4" }
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -6865,6 +8753,22 @@ KEYWORD("noi") {
       #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $7 nicht" }
@@ -6906,6 +8810,22 @@ KEYWORD("noi") {
       #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $6 $7 $4" }
@@ -6945,6 +8865,22 @@ KEYWORD("noi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $4" }
       #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $6 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $6 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -7002,6 +8938,22 @@ KEYWORD("voi") {
       #5 { MODE = 4 TIME = 4 PERSON = SECOND NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $7 $8 nicht $5" }
@@ -7041,6 +8993,22 @@ KEYWORD("voi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 nicht $5" }
       #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -7096,6 +9064,22 @@ KEYWORD("voi") {
       #4 { MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("a") + KWRD("voi") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("voi") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $6 $7 $4" }
@@ -7135,6 +9119,22 @@ KEYWORD("voi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $4" }
       #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("piacere") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $6 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("piacere") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $6 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("voi") + WORD("piacere") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -7178,6 +9178,14 @@ KEYWORD("voi") {
       #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $7 $8 nicht $5" }
@@ -7212,6 +9220,14 @@ KEYWORD("voi") {
       #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $7 nicht" }
@@ -7244,6 +9260,22 @@ KEYWORD("voi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "euch $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "fehlen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("voi") + WORD("mancare") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -7287,6 +9319,22 @@ KEYWORD("voi") {
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("a") + KWRD("voi") + WORD("mancare") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $6 $5" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("mancare") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "euch $3 $4 $6 $5" }
+      #3 { TRANSLATION = "fehlen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("voi") + WORD("mancare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6" }
@@ -7326,6 +9374,22 @@ KEYWORD("voi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4" }
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $8 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
@@ -7369,6 +9433,22 @@ KEYWORD("voi") {
       #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $7 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $7 nicht" }
@@ -7410,6 +9490,22 @@ KEYWORD("voi") {
       #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $7 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $6 $7 $4" }
@@ -7449,6 +9545,22 @@ KEYWORD("voi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $4" }
       #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $6 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $6 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {

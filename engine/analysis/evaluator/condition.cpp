@@ -471,6 +471,12 @@ WordNode* LengDicRun::FindWord(const CompiledCondition& condition, int32_t index
   return kept.node;
 }
 
+// A word already found is read in line; the search for a new one is not.
+inline WordNode* LengDicRun::FoundWordAt(const CompiledCondition& condition, int32_t index) {
+  const FoundWord& kept = found_words_[static_cast<size_t>(index)];
+  return kept.known ? kept.node : FindWord(condition, index);
+}
+
 WordNode* LengDicRun::LookForWord(const CompiledWord& word) {
   WordNode* here = owner_.node_;
   bool fixed = false;
@@ -485,11 +491,13 @@ WordNode* LengDicRun::LookForWord(const CompiledWord& word) {
   return StepWords(here, word.count, word.token == kNextX);
 }
 
-bool LengDicRun::Evaluate(const CompiledCondition& condition, uint32_t index) {
+// Node after node of every condition a word's entry asks: what each node
+// calls is put in line.
+[[gnu::flatten]] bool LengDicRun::Evaluate(const CompiledCondition& condition, uint32_t index) {
   const CompiledNode& node = condition.nodes[index];
   const CWord& word = *owner_.word_;
   auto found = [&](int32_t ref) -> const CWord* {
-    WordNode* n = FindWord(condition, ref);
+    WordNode* n = FoundWordAt(condition, ref);
     return n ? n->Word() : nullptr;
   };
   bool result = false;
@@ -527,8 +535,8 @@ bool LengDicRun::Evaluate(const CompiledCondition& condition, uint32_t index) {
       break;
     }
     case CompiledNode::kSameWord: {
-      WordNode* left = FindWord(condition, node.word);
-      result = left && left == FindWord(condition, node.word2);
+      WordNode* left = FoundWordAt(condition, node.word);
+      result = left && left == FoundWordAt(condition, node.word2);
       break;
     }
     case CompiledNode::kKeyIs: {

@@ -2,6 +2,8 @@
 #include "platform/text/ascii.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 
@@ -50,10 +52,14 @@ Lexeme Lexer::Next() {
     return lexeme;
   };
   switch (c) {
-    case '{': return delimited(kCharString, '}');
-    case '"': return delimited(kCadena, '"');
-    case '\'': return delimited(kData, '\'');
-    default: break;
+    case '{':
+      return delimited(kCharString, '}');
+    case '"':
+      return delimited(kCadena, '"');
+    case '\'':
+      return delimited(kData, '\'');
+    default:
+      break;
   }
 
   if (c == '@' && pos_ + 1 < input_.size()) {
@@ -167,20 +173,36 @@ class ScanStore {
   }
 
   static constexpr size_t kBudget = size_t{4} << 20;
-  // Long programs are hashed by their length and three samples of their
-  // text, not whole: programs that share all of them only share a bucket,
-  // as the keys are compared whole.
+  // Programs are hashed by their length and a few samples of their text,
+  // eight bytes at a time, not whole: programs that share all of them only
+  // share a bucket, as the keys are compared whole.
   struct Hash {
     using is_transparent = void;
     size_t operator()(std::string_view text) const {
-      constexpr size_t kSample = 48;
-      const std::hash<std::string_view> hash;
-      if (text.size() <= 3 * kSample) return hash(text);
-      const size_t middle = text.size() / 2 - kSample / 2;
-      size_t h = hash(text.substr(0, kSample));
-      h = h * 31 + hash(text.substr(middle, kSample));
-      h = h * 31 + hash(text.substr(text.size() - kSample));
-      return h * 31 + text.size();
+      const size_t n = text.size();
+      auto load = [&text](size_t at, size_t bytes) {
+        uint64_t value = 0;
+        std::memcpy(&value, text.data() + at, bytes);
+        return value;
+      };
+      auto mix = [](uint64_t h, uint64_t value) {
+        h = (h ^ value) * 0x9e3779b97f4a7c15ULL;
+        return h ^ (h >> 32);
+      };
+      uint64_t h = n * 0xff51afd7ed558ccdULL;
+      if (n < 8) {
+        for (size_t at = 0; at < n; ++at) h = mix(h, static_cast<unsigned char>(text[at]));
+        return static_cast<size_t>(h);
+      }
+      // A short text whole, eight bytes at a time (the last eight ending
+      // it); a longer one by twelve samples spread over it, the last its end.
+      constexpr size_t kSamples = 12;
+      if (n <= 8 * kSamples) {
+        for (size_t at = 0; at + 8 < n; at += 8) h = mix(h, load(at, 8));
+      } else {
+        for (size_t i = 0; i + 1 < kSamples; ++i) h = mix(h, load((n - 8) * i / (kSamples - 1), 8));
+      }
+      return static_cast<size_t>(mix(h, load(n - 8, 8)));
     }
   };
   using Scans = std::unordered_map<std::string, std::shared_ptr<Scan>, Hash, std::equal_to<>>;

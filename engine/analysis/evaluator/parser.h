@@ -116,6 +116,8 @@ class LengDicRun {
   // The node of the condition's word `word`, looked for at its first use in
   // an evaluation only: a condition reads the sentence and changes nothing.
   WordNode* FindWord(const lengdic::CompiledCondition& condition, int32_t word);
+  // FindWord, with a word already found read in line.
+  WordNode* FoundWordAt(const lengdic::CompiledCondition& condition, int32_t word);
   // Before each evaluation of `condition`: no word of it found yet.
   void ForgetFoundWords(const lengdic::CompiledCondition& condition);
   WordNode* LookForWord(const lengdic::CompiledWord& word);

@@ -68,5 +68,25 @@ TEST_F(KeptLookupTest, AnswersEqualLookupsAfterEveryChange) {
   LbClose(user_part);
 }
 
+TEST_F(KeptLookupTest, ManyKeysAskedInTurnKeepEachItsOwnAnswer) {
+  // More keys than the latest asked are found by their hash alone, asked in
+  // turn twice over: each answer is its own key's, whichever key was asked
+  // before it.
+  CHugeDic dic(Path("many.dic"), 2, CHugeDic::kDefaultPartSize);
+  constexpr int kKeys = 1000;
+  for (int i = 0; i < kKeys; i += 3) {
+    ASSERT_EQ(dic.AddEntry("K" + std::to_string(i), "data" + std::to_string(i)), 1);
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < kKeys; ++i) {
+      const std::string key = "K" + std::to_string(i);
+      std::string data = "before";
+      const bool filed = i % 3 == 0;
+      EXPECT_EQ(KeptLookup(dic, key, data), filed ? 1 : 0) << key;
+      EXPECT_EQ(data, filed ? "data" + std::to_string(i) : "before") << key;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qob::testing

@@ -252,7 +252,8 @@ int CSGrepArray::Apply(std::string& text, bool all) const {
   return Apply(text, all, limit);
 }
 
-int CSGrepArray::Apply(std::string& text, bool all, bool& limit) const {
+// Pattern after pattern is told apart by a few reads: those are put in line.
+[[gnu::flatten]] int CSGrepArray::Apply(std::string& text, bool all, bool& limit) const {
   limit = false;
   if (!replacing_) return -1;
   // One bound for the whole call, from the text given: each pattern may not

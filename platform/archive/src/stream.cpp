@@ -15,13 +15,16 @@ constexpr size_t kBufferSize = 64 * 1024;
 Stream::~Stream() = default;
 
 size_t MemoryStream::Read(void* dst, size_t n) {
+  Settle();
   const size_t take = std::min(n, data_.size() - pos_);
   std::memcpy(dst, data_.data() + pos_, take);
   pos_ += take;
+  OfferReady();
   return take;
 }
 
 bool MemoryStream::Write(const void* src, size_t n) {
+  Settle();
   data_.append(static_cast<const char*>(src), n);
   pos_ = data_.size();
   return true;

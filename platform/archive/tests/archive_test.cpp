@@ -499,8 +499,9 @@ TEST(Archive, ValuesTakenFromTheBufferKeepPositionAndBound) {
   unlink(path);
 }
 
-// Reads of any size, small ones from the buffer and runs longer than it
-// straight into place, in any order, give the file's bytes in turn.
+// Reads of any size, small ones from the buffer (the memory stream's own
+// bytes) and runs longer than it straight into place, in any order and
+// mixed with reads past the archive, give the bytes in turn.
 TEST(Archive, ReadsOfAnySizeGiveTheFileInTurn) {
   char path[] = "/tmp/archive_runs_XXXXXX";
   const int fd = mkstemp(path);
@@ -509,20 +510,35 @@ TEST(Archive, ReadsOfAnySizeGiveTheFileInTurn) {
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
   ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
-  FileStream fs(fd, FileStream::Mode::kRead);
-  Archive ar(fs, Archive::Mode::kLoad);
-  size_t at = 0;
-  for (const size_t n : {3u, 200000u, 5u, 70000u, 65536u, 1u}) {
-    std::string got(n, '\0');
-    ASSERT_TRUE(ar.ReadBytes(got.data(), n)) << n;
-    EXPECT_EQ(got, bytes.substr(at, n)) << n;
-    at += n;
-    EXPECT_EQ(fs.Position(), at) << n;
+  FileStream file(fd, FileStream::Mode::kRead);
+  MemoryStream memory(bytes);
+  for (Stream* stream : {static_cast<Stream*>(&file), static_cast<Stream*>(&memory)}) {
+    Archive ar(*stream, Archive::Mode::kLoad);
+    size_t at = 0;
+    for (const size_t n : {3u, 200000u, 5u, 70000u, 65536u, 1u}) {
+      std::string got(n, '\0');
+      ASSERT_TRUE(ar.ReadBytes(got.data(), n)) << n;
+      EXPECT_EQ(got, bytes.substr(at, n)) << n;
+      at += n;
+      EXPECT_EQ(stream->Position(), at) << n;
+      if (n == 5u) {  // the stream's own read, between the archive's
+        char two[2];
+        ASSERT_EQ(stream->Read(two, 2), 2u);
+        EXPECT_EQ(std::string(two, 2), bytes.substr(at, 2));
+        at += 2;
+      }
+    }
+    EXPECT_EQ(ar.ReadU16(), static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) |
+                                                  static_cast<uint8_t>(bytes[at + 1]) << 8));
+    at += 2;
+    std::string rest(bytes.size() - at + 10, '\0');  // asks past the end
+    ASSERT_EQ(stream->Read(rest.data(), rest.size()), bytes.size() - at);
+    rest.resize(bytes.size() - at);
+    EXPECT_EQ(rest, bytes.substr(at));
+    EXPECT_EQ(stream->Remaining(), 0u);
+    EXPECT_EQ(ar.ReadU8(), 0);
+    EXPECT_FALSE(ar.ok());
   }
-  std::string rest(bytes.size() - at, '\0');
-  ASSERT_EQ(fs.Read(rest.data(), rest.size()), rest.size());
-  EXPECT_EQ(rest, bytes.substr(at));
-  EXPECT_EQ(fs.Remaining(), 0u);
   close(fd);
   unlink(path);
 }

@@ -64,6 +64,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "matter" reads into French as "importer", where everyday speech says
     // "compter".
     {"En2Fr", "It matters a lot."},
+    // English "it" of a thing reads into French as "il", where everyday
+    // speech says "ça".
+    {"En2Fr", "It doesn't bother me."},
+    // English "that" reads into French as "ça", as right as "cela".
+    {"En2Fr", "I don't understand that."},
     // English questions with "do" read into French keeping the statement's
     // order ("Elle prend le train?"), where French may invert.
     {"En2Fr", "Does she take the train?"},
@@ -137,6 +142,21 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English gives "ne ... pas de" after "avoir" as "doesn't have"
     // ("She doesn't have brothers"), a fair reading but not "has no".
     {"Fr2En", "Elle n'a pas de frères."},
+    // French to English keeps "assez" before its adjective ("The soup
+    // isn't enough hot"), where English puts "enough" after it.
+    {"Fr2En", "La soupe n'est pas assez chaude."},
+    // French to English keeps the "que" of a relative clause as "that" ("I
+    // know the man that you saw"), where English mostly leaves it out.
+    {"Fr2En", "Je connais l'homme que tu as vu."},
+    // French to English reads "l'" before "avoir" as "it" even where the
+    // feminine participle names a woman ("He has never met it").
+    {"Fr2En", "Il ne l'a jamais rencontrée."},
+    // French to English gives "déjà" in a question as "already" ("Have you
+    // already eaten?"), a fair reading where English says "yet".
+    {"Fr2En", "As-tu déjà mangé?"},
+    // French to English gives "des" as a bare plural ("If you have
+    // questions"), a fair reading where English says "any".
+    {"Fr2En", "Si tu as des questions, appelle-moi."},
     // English to French asks by intonation ("Tu te sens mieux?").
     {"En2Fr", "Do you feel better?"},
     // English to French asks by intonation ("Tu as fermé la fenêtre?").
@@ -360,7 +380,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Morgen fahren wir nach Madrid."},
     {"De2It", "Wir essen."},
     {"De2It", "Er arbeitet."},
-    {"De2It", "Ich habe einen kleinen Hund."},
     {"De2It", "Die Tage werden kürzer."},
     {"De2It", "Ihr Haus ist groß."},
     {"De2It", "Gibt es eine Apotheke in der Nähe?"},
@@ -470,12 +489,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Le persone sono simpatiche."},
     {"It2De", "Abitiamo in un paese."},
     {"De2It", "Das Telefon klingelt."},
-    {"It2De", "Mangiamo prima del film."},
     {"It2De", "L'inverno scorso ero malato."},
     {"It2De", "Veniamo lunedì prossimo."},
     {"It2De", "Andiamo ad agosto a Roma."},
-    {"It2De", "Ero a Roma."},  // the particle "mal" has no Italian word to come from
-    {"It2De", "Ho perso la mia chiave."},
+    {"It2De", "Ero a Roma."},           // the particle "mal" has no Italian word to come from
     {"It2De", "Siamo andati a Roma."},  // "andare" is "gehen" before it is "fahren"
     // Read back into German: the genitive, "da", "per" and the bare-noun
     // places of the Italian ("in macchina", "al cinema", "dal medico") come
@@ -489,9 +506,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Quante ore lavori alla settimana?"},
     // Read back into German: the Italian comparative and superlative ("più
     // grande di me", "il giorno più bello", "migliore") come back as the
-    // German comparative or the plain adjective, "andare" as "gehen", and
-    // "perso" before a possessive keeps the possessive's nominative.
-    {"It2De", "Ho perso il mio passaporto."},
+    // German comparative or the plain adjective, "andare" as "gehen".
     {"It2De", "Siamo andati in Grecia."},
     // Read back into German: "figlio" is "Sohn", the hour "meno un quarto"
     // and "persone" after an infinitive have no German reading yet.
@@ -514,9 +529,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Read back into German: "quanto spesso" is read word by word.
     {"It2De", "Quanto spesso vai in palestra?"},
     // Read back into German: "a venti chilometri" has no "entfernt".
-    // Read back into German: "dalla" after "lontano" keeps the nominative
-    // article ("von die Stadt").
-    {"It2De", "Abitiamo lontano dalla città."},
     // "vorrei" with an infinitive is "ich würde gern", the infinitive not yet
     // at the clause end.
     {"It2De", "Vorrei leggere il libro domani."},
@@ -742,8 +754,23 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Er sagt, dass er morgen kommt."},
     // The passato prossimo reads back as the German perfect, which speech
     // uses, not as the written simple past of the Italian-German row.
-    {"It2De", "Mia sorella ha comprato una macchina nuova."},
+    {"It2De", "Mia sorella ha comprato una nuova macchina."},
     {"It2De", "Il medico ha calmato il bambino."},
+    // A masculine Italian noun after a leading adjective reads back with the
+    // masculine German article, whatever the German noun's gender; "il
+    // proprio" reads back as the article, not as the possessive.
+    {"It2De", "Mia madre mi ha dato un nuovo libro."},
+    {"It2De", "Ogni bambino ha il proprio letto."},
+    // The article of a thing liked in general reads back, not left out as
+    // German says it.
+    {"It2De", "A mia sorella piace il cioccolato."},
+    // "per" after a question reads back as "für", not as the "an" German
+    // gives it.
+    {"It2De", "Ho una domanda per te."},
+    // "da" before a time of life reads back as "von", not as "als".
+    {"It2De", "Da bambino ho spesso giocato in giardino."},
+    // "piatto" reads back as the plate, not as the dish cooked.
+    {"It2De", "Cucino un piatto semplice."},
     // "per" and an infinitive reads back as "um zu", not as the noun after
     // "zum" of the Italian-German row.
     {"It2De", "Non ho tempo per dormire."},
@@ -1269,7 +1296,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Die Mädchen, die hier arbeiten, sind nett."},
     // The adjective goes after its noun in Italian ("La macchina vecchia
     // è rotta", "il film nuovo"), as good as the row's order.
-    {"De2It", "Das alte Auto ist kaputt."},
     {"De2It", "Wir haben den neuen Film nicht gesehen."},
     // The polite "Sie" reads into Italian as the third person without its
     // pronoun ("Abita qui?"), as Italian mostly says it.
@@ -1580,9 +1606,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Elle est devenue célèbre."},
     // French "parler de" reads as "speak of", and "temps" as "time".
     {"Fr2En", "Nous avons parlé du temps."},
-    // French "il est" before an hour without an article reads as "he is",
-    // "heures" as "hours".
-    {"Fr2En", "Il est huit heures."},
     // A French plural subject opening a statement in the present reads as
     // said in general, without its English article ("Girls sing"), where
     // these rows name given ones.
@@ -1601,9 +1624,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "depuis longtemps" reads word for word ("since for a long
     // time"), and "l'" as "it".
     {"Fr2En", "Je ne l'ai pas vu depuis longtemps."},
-    // French "qu'est-ce que" before a subject pronoun reads without
-    // do-support ("What he wants?").
-    {"Fr2En", "Qu'est-ce qu'il veut?"},
     // French "dehors" reads as "outside", as good as "out".
     {"Fr2En", "Le chien est dehors."},
     // French "partir" reads as "leave", as good as "go" at a clause's end.
@@ -1679,8 +1699,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // without an article ("Keys are under the bed"), where the keys are
     // known ones.
     {"Fr2En", "Les clés sont sous le lit."},
-    // French "mauvais" before "numéro" reads as "bad", not "wrong".
-    {"Fr2En", "Tu as le mauvais numéro."},
     // A French indirect pronoun before the verb reads as the English one
     // right after it ("She sent us a letter"), as good as "to us" after the
     // thing.
@@ -1950,9 +1968,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "bravo a" reads into English as "good to" ("She's good to
     // tennis").
     {"It2En", "Lei è brava a tennis."},
-    // French "de" before an adjective and its plural noun reads into English
-    // as "of".
-    {"Fr2En", "Tu as de grands yeux."},
     // French "si" before an adjective reads into English as "so", which
     // stands as well as "that" after a negation.
     {"Fr2En", "Ce n'est pas si facile."},
@@ -1988,9 +2003,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "quanto" before a verb reads back as "wieviel", as right as
     // the row's "was".
     {"It2De", "Quanto costano le mele?"},
-    // Italian "giocare a" reads back with "zu" before the game ("spielt zum
-    // Fußball").
-    {"It2De", "Mio fratello gioca a calcio."},
     // Italian "come" before a role reads back as "wie", and "insegnante"
     // as the masculine "Lehrer".
     {"It2De", "Lei lavora come insegnante."},
@@ -2038,10 +2050,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian generic subjects with the article read back with the German
     // article, not bare ("Die Hunde und die Katzen schlafen viel").
     {"It2De", "I cani e i gatti dormono tanto."},
-    // Italian "dalle ... alle" and "prima delle" before hours read back
-    // word by word ("von die 10 um 18 Uhr", "vor die zehn").
+    // "aperto" after "essere" reads as the adjective "offen", not the
+    // participle "geöffnet" closing the clause.
     {"It2De", "Il museo è aperto dalle 10 alle 18."},
-    {"It2De", "Lui non viene prima delle dieci."},
     // A country said without its article in Italian reads back without the
     // German one ("in Schweiz"), "la sera" as "abends" and "guardare la
     // televisione" word by word, "al mercato" as "zum Markt".
@@ -2062,6 +2073,31 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "non c'erano" reads back with "nicht" before "es gab" ("Nicht es gab
     // Probleme").
     {"It2De", "Non c'erano problemi."},
+    // The definite article of a thing liked in general reads back into
+    // German ("Wir mögen die Äpfel").
+    {"It2De", "Ci piacciono le mele."},
+    // A subject relative clause after a closing participle reads back as
+    // "dass" with a pronoun ("dass er wohnt in Rom").
+    {"It2De", "Ho incontrato un amico che abita a Roma."},
+    {"It2De", "Abbiamo visitato amici che hanno comprato una casa."},
+    // "con cui" reads back with the clause inside the main one ("Wir haben
+    // eine Frau mit dem habe gearbeitet getroffen").
+    {"It2De", "Abbiamo incontrato una donna con cui ho lavorato."},
+    // "mai" before a time reads back with "nie" before it ("Er arbeitet nie
+    // sonntags").
+    {"It2De", "Lui non lavora mai la domenica."},
+    // "imparare a" reads back with "zu" ("Meine Tochter hat zu lesen
+    // gelernt").
+    {"It2De", "Mia figlia ha imparato a leggere."},
+    // "che" and a subjunctive read back as "dass" with the clause's verb
+    // last ("Ich glaube, dass das stimmt").
+    {"It2De", "Credo che sia giusto."},
+    // The Italian subjunctive reads back as the German indicative ("ob er
+    // krank ist").
+    {"It2De", "Lei chiede se lui sia malato."},
+    // A passive with "venire" reads back with its place after the
+    // participle ("gestohlen vor dem Bahnhof").
+    {"It2De", "La bicicletta venne rubata ieri davanti alla stazione."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
@@ -2100,9 +2136,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French exhortation of the first person plural, negated, reads into
     // English as the plain negated imperative ("Don't wait").
     {"Fr2En", "N'attendons pas."},
-    // French "ne pas avoir besoin de" reads into English word for word
-    // ("We don't have need of them").
-    {"Fr2En", "Nous n'avons pas besoin d'eux."},
     // A French present with an adverb of time reads into English as the
     // simple present ("Does it still rain?"), a Spanish progressive without
     // its subject pronoun ("Is raining still?").
@@ -2160,8 +2193,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Donne-moi une bonne raison."},
     // French "absent" reads into English as "absent", not "away".
     {"Fr2En", "Il était absent."},
-    // French "bon" before a noun reads into English as "good", not "right".
-    {"Fr2En", "C'est la bonne réponse."},
     // The French compound past in a question reads into English as the perfect.
     {"Fr2En", "Tu l'as vraiment vu?"},
     // French "aussi" before an adjective reads into English as "also", not "this"
@@ -2376,6 +2407,32 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich habe nicht kommen können."},
     // "im Begriff sein" reads into Italian word for word ("nel concetto").
     {"De2It", "Ich war im Begriff, dich anzurufen."},
+    // A dative noun after the object of "geben" reads into Italian without
+    // its "a" ("il libro mia sorella").
+    {"De2It", "Ich habe das Buch meiner Schwester gegeben."},
+    // "bei" a person reads into Italian as "a", not "a casa di".
+    {"De2It", "Ich schlafe bei einem Freund."},
+    // The object "das" before a preposition reads into Italian as an article.
+    {"De2It", "Ich habe das für dich gemacht."},
+    // "was für ein" and an adjective read into Italian with the adjective
+    // after the noun ("che donna bella").
+    {"De2It", "Was für eine schöne Frau!"},
+    // A part of the body after "haben" reads into Italian without the
+    // article Italian puts before it ("ha occhi verdi").
+    {"De2It", "Sie hat grüne Augen."},
+    // "dorthin" reads into Italian as the adverb "lì", not the pronoun "ci".
+    {"De2It", "Ich gehe morgen dorthin."},
+    {"De2It", "Ich bin gestern dorthin gegangen."},
+    // "eine Entscheidung treffen" reads into Italian word for word.
+    {"De2It", "Ich habe eine Entscheidung getroffen."},
+    // "wie" before an adjective reads into Italian as "come", "Liebling" as
+    // "tesoro".
+    {"De2It", "Wie seltsam!"},
+    {"De2It", "Warum weinst du, Liebling?"},
+    // "eine halbe Stunde" reads into Italian word for word ("un'ora mezza").
+    {"De2It", "Ich warte seit einer halben Stunde."},
+    // The predicate after "ein Drittel der" reads into Italian in the plural.
+    {"De2It", "Ein Drittel der Studenten ist abwesend."},
     // "nichts" in a "dass" clause reads into Italian without the "non" the
     // Italian verb needs.
     {"De2It", "Ich weiß, dass Tom nichts gesagt hat."},

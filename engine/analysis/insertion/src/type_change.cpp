@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "lexibase/lexibase.h"
 #include "qob/analysis/lengdic.h"
@@ -33,8 +34,29 @@ class TypeChangeAnswers {
     // Read before the dictionary is asked: a change made meanwhile leaves a
     // later count, which forgets what this call keeps.
     const int64_t changes = LbChangeCount();
+    const size_t length = prefix.size() + type.size();
+    // Short keys (a letter and a two-letter type, nearly always) are
+    // looked for as a number: their letters and their length. The answer
+    // kept for one is found here, in a few reads; the rest is out of line.
+    if (length < sizeof(uint64_t) && KeptFor(dictionary, changes)) {
+      uint64_t packed = length;
+      for (const char c : prefix) packed = (packed << 8) | static_cast<unsigned char>(c);
+      for (const char c : type) packed = (packed << 8) | static_cast<unsigned char>(c);
+      const ShortSlot& slot = short_slots_[FindSlot(packed)];
+      if (slot.key != 0) return Answered(short_data_[slot.index]);
+    }
+    return FindNew(dictionary, prefix, type, changes);
+  }
+
+ private:
+  using Data = std::optional<std::string>;
+
+  // Find for a key whose answer is not kept, or a dictionary whose answers
+  // are not.
+  [[gnu::noinline]] const std::string* FindNew(CHugeDic& dictionary, const std::string& prefix,
+                                               const std::string& type, int64_t changes) {
     if (!KeptFor(dictionary, changes)) {
-      short_keys_.clear();
+      ClearShort(kFirstSlots);
       long_keys_.clear();
       changes_ = changes;
       dictionary_ = &dictionary;
@@ -43,21 +65,50 @@ class TypeChangeAnswers {
     }
     const size_t length = prefix.size() + type.size();
     if (length >= sizeof(uint64_t)) return Answer(long_keys_, dictionary, prefix + type);
-    // Short keys (a letter and a two-letter type, nearly always) are
-    // looked for as a number: their letters and their length.
     uint64_t packed = length;
-    for (const std::string* part : {&prefix, &type}) {
-      for (const char c : *part) packed = (packed << 8) | static_cast<unsigned char>(c);
-    }
-    auto it = short_keys_.find(packed);
-    if (it == short_keys_.end()) {
-      it = short_keys_.emplace(packed, Ask(short_keys_.size(), dictionary, prefix + type)).first;
-    }
-    return it->second ? &*it->second : nullptr;
+    for (const char c : prefix) packed = (packed << 8) | static_cast<unsigned char>(c);
+    for (const char c : type) packed = (packed << 8) | static_cast<unsigned char>(c);
+    size_t slot = FindSlot(packed);
+    if (short_slots_[slot].key != 0) return Answered(short_data_[short_slots_[slot].index]);
+    Data data = Ask(short_data_.size(), dictionary, prefix + type);
+    // Ask may have emptied the table: the key's slot is found again.
+    slot = FindSlot(packed);
+    short_slots_[slot] = {packed + 1, static_cast<uint32_t>(short_data_.size())};
+    short_data_.push_back(std::move(data));
+    if (2 * short_data_.size() > short_slots_.size()) Regrow(2 * short_slots_.size());
+    return Answered(short_data_.back());
   }
 
- private:
-  using Data = std::optional<std::string>;
+  // A short key's place: its packed form plus one (0: an empty slot) and
+  // its answer in short_data_. The keys are looked for in an open table, a
+  // few reads for the answer nearly every word asks for.
+  struct ShortSlot {
+    uint64_t key = 0;
+    uint32_t index = 0;
+  };
+  static const std::string* Answered(const Data& data) { return data ? &*data : nullptr; }
+  // The slot of `packed`, or the empty slot where it would go.
+  size_t FindSlot(uint64_t packed) const {
+    const size_t mask = short_slots_.size() - 1;
+    size_t slot = static_cast<size_t>((packed * 0x9e3779b97f4a7c15ULL) >> 40) & mask;
+    while (short_slots_[slot].key != 0 && short_slots_[slot].key != packed + 1) {
+      slot = (slot + 1) & mask;
+    }
+    return slot;
+  }
+  // Empties the short keys' table, `slots` places (a power of two).
+  void ClearShort(size_t slots) {
+    short_slots_.assign(slots, ShortSlot{});
+    short_data_.clear();
+  }
+  // Puts the kept short keys in a table of `slots` places.
+  void Regrow(size_t slots) {
+    std::vector<ShortSlot> old(slots);
+    old.swap(short_slots_);
+    for (const ShortSlot& kept : old) {
+      if (kept.key != 0) short_slots_[FindSlot(kept.key - 1)] = kept;
+    }
+  }
 
   bool KeptFor(const CHugeDic& dictionary, int64_t changes) const {
     if (dictionary_ != &dictionary || changes_ != changes || part_count_ != dictionary.PartCount) {
@@ -73,7 +124,7 @@ class TypeChangeAnswers {
   // map it goes to, which is emptied when full.
   Data Ask(size_t kept, CHugeDic& dictionary, const std::string& key) {
     if (kept >= kMaxKept) {
-      short_keys_.clear();
+      ClearShort(kFirstSlots);
       long_keys_.clear();
     }
     std::string data;
@@ -92,7 +143,9 @@ class TypeChangeAnswers {
   const CHugeDic* dictionary_ = nullptr;
   std::array<LbHandle, CHugeDic::kMaxParts> parts_{};
   int32_t part_count_ = 0;
-  std::unordered_map<uint64_t, Data> short_keys_;
+  static constexpr size_t kFirstSlots = 64;
+  std::vector<ShortSlot> short_slots_ = std::vector<ShortSlot>(kFirstSlots);
+  std::vector<Data> short_data_;
   std::unordered_map<std::string, Data> long_keys_;
 };
 
@@ -135,6 +188,7 @@ WordNode* CChangeWordType::Step(WordNode* node, CWord* word) {
   if (!answers_) answers_ = &ThreadTypeChanges();
   const std::string* entry = answers_->Find(*dictionary, Prefix, word->Type);
   if (!entry) return node;
+  Evaluated = true;
   // A copy: the evaluation works on it, and may ask for entries again.
   std::string data = *entry;
   // The evaluation may clear the flag (a plain meaning does); the change

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "insertion_fixture.h"
 #include "qob/langdata/language_settings.h"
@@ -20,8 +22,8 @@ using testing::WordAt;
 // Runs `codes` over the words the sentence already has.
 class CodesMode : public CTranslation {
  public:
-  CodesMode(CTranslationUser* user, COracion* sentence, std::initializer_list<uint16_t> codes)
-      : CTranslation(user, sentence), codes_(codes) {}
+  CodesMode(CTranslationUser* user, COracion* sentence, std::vector<uint16_t> codes)
+      : CTranslation(user, sentence), codes_(std::move(codes)) {}
   void FillStageList() override { StageList = codes_; }
 
  private:
@@ -41,6 +43,30 @@ TEST(Runners, TypeChangesOfCodes11And19) {
   EXPECT_EQ(TypedTextsOf(*s), "Juan/NP come/VV");
   EXPECT_TRUE(WordAt(*s, 0)->TypeChanged);
   EXPECT_EQ(WordAt(*s, 1)->Mood, 4);
+}
+
+// Each code 4 (or 13) right after another runs while the one before
+// changed a type: a chain of "F" type changes takes one step a stage.
+TEST(Runners, RepeatedCodes4And13GoOnWhileTypesChange) {
+  TestPair pair;
+  pair.SetSourceDictionary(0, "FSS\n{\"AA\"}\nFAA\n{\"VV\"}\nFVV\n{\"VT\"}\n");
+  struct Case {
+    size_t repeats;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1, "casa/AA de/PP"},
+      {2, "casa/VV de/PP"},
+      {4, "casa/VT de/PP"},
+  };
+  for (const uint16_t code : {4, 13}) {
+    for (const Case& c : cases) {
+      auto s = SentenceOf("casa/SS de/PP");
+      CodesMode mode(pair.user.get(), s.get(), std::vector<uint16_t>(c.repeats, code));
+      mode.Translate();
+      EXPECT_EQ(TypedTextsOf(*s), c.expected) << code << " x" << c.repeats;
+    }
+  }
 }
 
 TEST(Runners, GerundTypesOfCode47) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "insertion_fixture.h"
@@ -113,6 +114,32 @@ TEST_F(TypeChangeTest, AnswersFollowEveryChangeOfTheDictionary) {
         EXPECT_EQ(testing::TypedTextsOf(*s), expected) << step.what << ", " << prefix;
       }
     }
+  }
+}
+
+TEST_F(TypeChangeTest, ManyTypesKeepEachItsOwnAnswer) {
+  // More types than the kept answers first have room for: every one still
+  // gets its own entry's answer, the first pass asking the dictionary and
+  // the second reading what it kept.
+  std::string entries;
+  std::string words;
+  std::string expected;
+  for (char a = 'A'; a <= 'H'; ++a) {
+    for (char b = 'A'; b <= 'L'; ++b) {
+      const std::string type{a, b};
+      // Every third type has an entry, which gives it the type "b" + "a".
+      const bool filed = (a + b) % 3 == 0;
+      if (filed) entries += "T" + type + "\n{\"" + std::string{b, a} + "\"}\n";
+      words += (words.empty() ? "w/" : " w/") + type;
+      expected += (expected.empty() ? "w/" : " w/") + (filed ? std::string{b, a} : type);
+    }
+  }
+  pair_.SetSourceDictionary(0, entries);
+  for (int round = 0; round < 2; ++round) {
+    auto s = SentenceOf(words);
+    CChangeWordType pass(pair_.user.get(), s.get(), "T");
+    pass.Run();
+    EXPECT_EQ(testing::TypedTextsOf(*s), expected) << round;
   }
 }
 

@@ -65,7 +65,9 @@ void CFindPhrasesInSentence::MakeSearchKey(std::string& key, const std::string& 
   key = candidate;
 }
 
-WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
+// Keys are made for every word the search extends over: their texts'
+// copies and comparisons are put in line.
+[[gnu::flatten]] WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
   if (!Dictionary || !node || !word || Dictionary->IsEmpty()) return node;
   // A phrase found ends the search, so nothing here runs twice at once.
   ListVariants(starts_, *word);
@@ -126,6 +128,7 @@ WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
       }
     }
     if (match.empty()) continue;
+    Matched = true;
     if (IsGG(node->Prev()) || IsGG(end->Next())) continue;
     if (through_verb_form && !IsVerbEntry(match)) continue;
 

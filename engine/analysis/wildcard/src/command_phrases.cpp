@@ -50,7 +50,8 @@ size_t CFindCmdPhrasesInSentence::LongestKey() {
     if (const CCompiledRuleTable* table = GetRuleTable()) {
       for (int i = 0; i < table->KeywordEntries.GetSize(); ++i) {
         const std::string& name = table->KeywordEntries.GetAt(i)->Text;
-        longest_key_ = std::max<size_t>(longest_key_, std::count(name.begin(), name.end(), ' ') + 1);
+        longest_key_ =
+            std::max<size_t>(longest_key_, std::count(name.begin(), name.end(), ' ') + 1);
       }
     }
     longest_known_ = true;
@@ -92,8 +93,8 @@ WordNode* CFindCmdPhrasesInSentence::Step(WordNode* node, CWord*) {
   return node;
 }
 
-void CFindCmdPhrasesInSentence::BuildPhraseWord(CWord& phrase, WordNode* first, WordNode* last,
-                                                int, const CWord*) {
+void CFindCmdPhrasesInSentence::BuildPhraseWord(CWord& phrase, WordNode* first, WordNode* last, int,
+                                                const CWord*) {
   if (phrase.Root.empty()) return;
   const CCompiledRuleTable* table = GetRuleTable();
   const uint16_t index = FindKeyIndex(phrase.Root);
@@ -112,10 +113,18 @@ WordNode* CExpandCmdPhrases::Step(WordNode* node, CWord*) {
 
 void CConjugateByPattern::Run() {
   for (int cycle = 0; cycle < kCycles; ++cycle) {
-    RunRulePass<CCoordinateAndConjugateSentence>(User, Sentence, true, true);
+    bool applied = false;
+    RunRulePass<CCoordinateAndConjugateSentence>(User, Sentence, true, true, &applied);
     CFindCmdPhrasesInSentence phrases(User, Sentence);
+    // Without command phrases the phrase pass changes nothing. A rule pass
+    // that applied no rule left the sentence as it found it (the flags it
+    // clears are cleared before its first attempt, so every attempt saw
+    // them so): the cycles after it would apply none either.
+    const CCompiledRuleTable* table = phrases.GetRuleTable();
+    const bool has_phrases = table && table->KeywordEntries.GetSize() > 0;
     phrases.SetCycle(cycle);
     phrases.Run();
+    if (!applied && !has_phrases) break;
   }
   if (Sentence) Sentence->ExpandPhrases();
 }

@@ -115,7 +115,9 @@ void CExeWordAndTypeCmd::GatherWindow(const CRuleTests& tests) {
   while (words_from_ > tests.FirstPlace && has_word(words_from_ - 1)) --words_from_;
 }
 
-bool CExeWordAndTypeCmd::RuleHolds(const CRuleTests& tests, size_t index, CComodinItemKey& probe) {
+// Asked for rule after rule of a long entry: the item tests are put in line.
+[[gnu::flatten]] bool CExeWordAndTypeCmd::RuleHolds(const CRuleTests& tests, size_t index,
+                                                    CComodinItemKey& probe) {
   const CRuleTests::Rule& rule = tests.Rules[index];
   if (rule.form == CRuleTests::kNever) return false;
   if (rule.form == CRuleTests::kDirect) return probe.Match(Entry->Rules[index].get());
@@ -147,7 +149,10 @@ size_t CExeWordAndTypeCmd::NextToTry(const CRuleTests& tests, size_t index) cons
   return tests.SameFirstTestUntil[index];
 }
 
-bool CExeWordAndTypeCmd::MayHaveRules(const CDccComodin& rules, const CWord& word) {
+// Asked for word after word of every pass: the filter's questions are put
+// in line here, where a call would cost about as much as the answer.
+[[gnu::flatten]] bool CExeWordAndTypeCmd::MayHaveRules(const CDccComodin& rules,
+                                                       const CWord& word) {
   // The filter, asked here, spares the call for the keys it rules out.
   const auto& entries = rules.GetRuleTable().KeywordEntries;
   auto filed = [&rules, &entries](std::string_view key) {
@@ -167,7 +172,8 @@ bool CExeWordAndTypeCmd::MayHaveRules(const CDccComodin& rules, const CWord& wor
   return filed(type_key_);
 }
 
-size_t CExeWordAndTypeCmd::FiledKeys(const CDccComodin& rules, const CWord& word) {
+// In line as MayHaveRules, for the same reason.
+[[gnu::flatten]] size_t CExeWordAndTypeCmd::FiledKeys(const CDccComodin& rules, const CWord& word) {
   const auto& entries = rules.GetRuleTable().KeywordEntries;
   size_t n = 0;
   // `key` passed the filter, which rules most keys out for less than
@@ -200,7 +206,8 @@ size_t CExeWordAndTypeCmd::FiledKeys(const CDccComodin& rules, const CWord& word
   return n;
 }
 
-bool CExeWordAndTypeCmd::MayChange(const COracion& sentence, WordNode** first) {
+// The walk asks every word: MayHaveRules is put in line.
+[[gnu::flatten]] bool CExeWordAndTypeCmd::MayChange(const COracion& sentence, WordNode** first) {
   *first = nullptr;
   // The walk starts at the head's boundary word: when that has rules, so
   // must the walk.
@@ -267,6 +274,7 @@ WordNode* CExeWordAndTypeCmd::Step(WordNode* node, CWord* word) {
       flags_clear_ = flags_clear_ && before && after;  // an open end: clear all next time
       flagged_after_ = before;
       flagged_through_ = after;
+      Applied = true;
       matcher.ApplyActionBlock();
       if (matcher.Stop) return nullptr;
       matcher.ApplyPhraseBlock();

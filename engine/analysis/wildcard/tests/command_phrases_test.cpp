@@ -1,6 +1,7 @@
 // Command phrases: their keys, the grouping, the expansion and stage 18.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,8 @@ TEST_F(CommandPhrases, LongestRunFirstThenOneTypeFewer) {
     ASSERT_EQ(dd->Word()->Text, "the");
     EXPECT_EQ(phrases.Step(dd, dd->Word()), dd);
     // The last one again: the phrase word looks its key up once more.
-    EXPECT_EQ(phrases.tried, (std::vector<std::string>{"p2 dd ss vv xx", "p2 dd ss vv",
-                                                       "p2 dd ss", "p2 dd ss"}));
+    EXPECT_EQ(phrases.tried,
+              (std::vector<std::string>{"p2 dd ss vv xx", "p2 dd ss vv", "p2 dd ss", "p2 dd ss"}));
     ASSERT_EQ(dd->Word()->Components.size(), 2u);
     EXPECT_EQ(dd->Word()->Type, "FN");
   }
@@ -71,9 +72,9 @@ TEST_F(CommandPhrases, SearchKeys) {
   };
   auto sentence = SentenceOf("x");
   CFindCmdPhrasesInSentence phrases(pair.user.get(), sentence.get());
-  for (const Case& c : {Case{2, "dd ss", "p2 dd ss"}, Case{2, "p2 ss", "p2 ss"},
-                        Case{2, "p2x ss", "p2x ss"}, Case{0, "p2 ss", "p0 p2 ss"},
-                        Case{4, "DD SS", "p4 dd ss"}, Case{1, "p", "p1 p"}}) {
+  for (const Case& c :
+       {Case{2, "dd ss", "p2 dd ss"}, Case{2, "p2 ss", "p2 ss"}, Case{2, "p2x ss", "p2x ss"},
+        Case{0, "p2 ss", "p0 p2 ss"}, Case{4, "DD SS", "p4 dd ss"}, Case{1, "p", "p1 p"}}) {
     phrases.SetCycle(c.cycle);
     std::string key;
     phrases.MakeSearchKey(key, c.text);
@@ -119,6 +120,35 @@ TEST_F(CommandPhrases, StageEighteenReordersAndExpandsEverything) {
   }
   EXPECT_EQ(WordAt(*sentence, 0), runs);
   EXPECT_EQ(runs->Mood, 4);
+}
+
+// Without command phrases, the cycles go on while the coordination rules
+// apply: a chain of type changes takes one step a cycle, up to the five.
+TEST_F(CommandPhrases, StageEighteenCyclesWhileRulesApply) {
+  std::string rules;
+  const char* chain[] = {"VV", "VT", "VI", "VA", "VR", "VP", "VD"};
+  for (size_t i = 0; i + 1 < std::size(chain); ++i) {
+    rules += std::string("KEYWORD(\"$") + chain[i] + "$\") { MATCH(KWRD(\"$" + chain[i] +
+             "$\")) { ACTION { #1 { GRAMTYPE = \"" + chain[i + 1] + "\" } } } }";
+  }
+  ASSERT_TRUE(pair.data->RuleDictionary(6)->CompileText(rules));
+  struct Case {
+    const char* words;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"he/PP runs/VA", "he/PP runs/VD"},  // three steps, then a cycle with none
+      {"he/PP runs/VV", "he/PP runs/VP"},  // more steps than cycles
+      {"the/DD dog/SS", "the/DD dog/SS"},  // no rule
+  };
+  for (const Case& c : cases) {
+    auto sentence = SentenceOf(c.words);
+    {
+      CConjugateByPattern driver(pair.user.get(), sentence.get());
+      driver.Run();
+    }
+    EXPECT_EQ(TypedTextsOf(*sentence), c.expected) << c.words;
+  }
 }
 
 TEST_F(CommandPhrases, ExpandPassPutsNestedComponentsBack) {

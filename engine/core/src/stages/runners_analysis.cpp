@@ -125,11 +125,21 @@ void RunDictionaryLookup(CTranslation& mode, StageRunState&) {
 }
 
 // 4: bracket phrases of the user's dictionary, with the "F" type change run
-// while their boundary words are still in place.
-void RunBracketPhrases(CTranslation& mode, StageRunState&) {
+// while their boundary words are still in place. Right after a stage 4 that
+// found no phrase and changed no type, the sentence is the one that stage
+// was given (but for the saved types, which it makes the types): this one
+// would find and change nothing either.
+void RunBracketPhrases(CTranslation& mode, StageRunState& state) {
+  if (state.brackets_unchanged && state.brackets_stage + 1 == state.stage) {
+    state.brackets_stage = state.stage;
+    return;
+  }
   CFindBracketPhraseInSentence phrases(mode.User, mode.Sentence, nullptr);
   phrases.Run();
-  RunPass<CChangeWordType>(mode, "F");
+  CChangeWordType types(mode.User, mode.Sentence, "F");
+  types.Run();
+  state.brackets_unchanged = !phrases.Matched && !types.Evaluated;
+  state.brackets_stage = state.stage;
 }
 
 // 9: proper-noun phrases, English verbs used as nouns, and the proper-noun
@@ -139,7 +149,12 @@ void RunProperNouns(CTranslation& mode, StageRunState&) {
   RunPass<CFindPhraseInProperNounDictionary>(mode, &mode.User->UserDictionary(), false, false);
   if (SourceLanguageIs(mode, "En")) RunPass<CConvertVerbInNoun>(mode);
   CProperNounWildCard by_text(mode.User, s, false, true, false);
-  by_text.Run();
+  // Its walk starts at the first word with rules, and is left out when no
+  // word (nor boundary word) has any: it would change nothing.
+  if (WordNode* first = nullptr; by_text.MayChange(*s, &first)) {
+    if (first) by_text.FirstNode = first;
+    by_text.Run();
+  }
   RunRulePass<CProperNounWildCard>(mode.User, s, false, true);
 }
 

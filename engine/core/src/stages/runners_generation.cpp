@@ -18,24 +18,61 @@
 
 namespace qob {
 
+namespace {
+
+// RunRulePass by text and type at once; `applied` becomes true when it
+// applied a rule.
+template <class Pass>
+bool RunByTextAndType(CTranslation& mode, bool& applied) {
+  bool pass_applied = false;
+  const bool ran = RunRulePass<Pass>(mode.User, mode.Sentence, true, true, &pass_applied);
+  applied = applied || pass_applied;
+  return ran;
+}
+
+}  // namespace
+
 // 13: the wildcard passes. The idiom pass stays alive (its boundary words
 // in the sentence) while the fixed, verb, question and general passes
-// repeat; each group ends with a notification.
-void RunWildcards(CTranslation& mode, StageRunState&) {
+// repeat; each group ends with a notification. Right after a stage 13 whose
+// type change evaluated no entry and whose passes applied no rule, the
+// sentence is the one that stage was given (but for the saved types, which
+// it makes the types, and the phrase flags, which every rule attempt finds
+// cleared): this one would change nothing either, and is left out.
+void RunWildcards(CTranslation& mode, StageRunState& state) {
+  if (state.wildcards_unchanged && state.wildcards_stage + 1 == state.stage) {
+    state.wildcards_stage = state.stage;
+    for (int group = 0; group < 4; ++group) mode.OnStageDone(ToNumber(StageCode::kWildcards), 0);
+    return;
+  }
   COracion* s = mode.Sentence;
-  RunPass<CChangeWordType>(mode, "F");
+  bool applied = false;
+  bool evaluated = false;
+  {
+    CChangeWordType types(mode.User, s, "F");
+    types.Run();
+    evaluated = types.Evaluated;
+  }
   CTranslationIWildCard idioms(mode.User, s, false, true, true);
-  idioms.Run();
-  Repeat(mode, 4, [&] { return RunTextThenType<CTranslationFWildCard>(mode); });
+  // Its walk starts at the first word with rules, and is left out when no
+  // word (nor boundary word) has any: it would change nothing.
+  if (WordNode* first = nullptr; idioms.MayChange(*s, &first)) {
+    if (first) idioms.FirstNode = first;
+    idioms.Run();
+    applied = idioms.Applied;
+  }
+  Repeat(mode, 4, [&] { return RunTextThenType<CTranslationFWildCard>(mode, &applied); });
   mode.OnStageDone(ToNumber(StageCode::kWildcards), 0);
-  Repeat(mode, 3, [&] { return RunTextThenType<CTranslationVWildCard>(mode); });
+  Repeat(mode, 3, [&] { return RunTextThenType<CTranslationVWildCard>(mode, &applied); });
   mode.OnStageDone(ToNumber(StageCode::kWildcards), 0);
   if (s->Question) {
-    Repeat(mode, 2, [&] { return RunRulePass<CTranslationQWildCard>(mode.User, s, true, true); });
+    Repeat(mode, 2, [&] { return RunByTextAndType<CTranslationQWildCard>(mode, applied); });
   }
   mode.OnStageDone(ToNumber(StageCode::kWildcards), 0);
-  Repeat(mode, 4, [&] { return RunRulePass<CTranslationWildCard>(mode.User, s, true, true); });
+  Repeat(mode, 4, [&] { return RunByTextAndType<CTranslationWildCard>(mode, applied); });
   mode.OnStageDone(ToNumber(StageCode::kWildcards), 0);
+  state.wildcards_unchanged = !evaluated && !applied;
+  state.wildcards_stage = state.stage;
 }
 
 // 14: scores the simple-type readings of the sentence; no list runs it and
@@ -83,9 +120,7 @@ void RunConjugationRules(CTranslation& mode, StageRunState&) {
 }
 
 // 19: the type changes for mood.
-void RunMoodTypes(CTranslation& mode, StageRunState&) {
-  RunPass<CChangeWordTypeForMood>(mode);
-}
+void RunMoodTypes(CTranslation& mode, StageRunState&) { RunPass<CChangeWordTypeForMood>(mode); }
 
 // 20: the interchange patterns, applied with the pair's pattern dictionary.
 void RunInterchange(CTranslation& mode, StageRunState&) {
@@ -98,9 +133,7 @@ void RunInterchange(CTranslation& mode, StageRunState&) {
 void RunInsertOrAdd(CTranslation& mode, StageRunState&) { RunPass<CInsertOrAddWord>(mode, 20, 20); }
 
 // 22: the inserted words' texts.
-void RunFillInserted(CTranslation& mode, StageRunState&) {
-  RunPass<CFillInsertedWord>(mode);
-}
+void RunFillInserted(CTranslation& mode, StageRunState&) { RunPass<CFillInsertedWord>(mode); }
 
 // 23: gender and number of the inserted words.
 void RunInsertedAgreement(CTranslation& mode, StageRunState&) {
@@ -118,9 +151,7 @@ void RunConjugation(CTranslation& mode, StageRunState&) {
 }
 
 // 26: agreement.
-void RunAgreement(CTranslation& mode, StageRunState&) {
-  RunPass<CCoordinateWords>(mode);
-}
+void RunAgreement(CTranslation& mode, StageRunState&) { RunPass<CCoordinateWords>(mode); }
 
 // 27: reflexive verbs.
 void RunReflexiveVerbs(CTranslation& mode, StageRunState&) {

@@ -8,6 +8,7 @@
 // dictionary, StartNode and TypeSignature. Internal to the engine.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -21,6 +22,14 @@ namespace qob {
 struct StageRunState {
   bool first_done = false;  // a code 1 did its full work
   bool all_simple = false;  // every word's type was simple when last checked
+  size_t stage = 0;         // the position of the running stage in the list
+  // The bracket-phrase stage at `brackets_stage` changed nothing: a stage
+  // right after it finds the same sentence.
+  bool brackets_unchanged = false;
+  size_t brackets_stage = 0;
+  // Likewise for the wildcard stage.
+  bool wildcards_unchanged = false;
+  size_t wildcards_stage = 0;
 };
 
 using StageRunner = void (*)(CTranslation& mode, StageRunState& state);
@@ -36,14 +45,14 @@ struct StageRunnerEntry {
 const StageRunnerEntry* FindStageRunner(uint16_t code);
 
 // Analysis (runners_analysis.cpp).
-void RunSentenceFlags(CTranslation& mode, StageRunState& state);        // 0
-void RunCommands(CTranslation& mode, StageRunState& state);             // 1
-void RunWordTypes(CTranslation& mode, StageRunState& state);            // 2
-void RunDictionaryLookup(CTranslation& mode, StageRunState& state);     // 3
-void RunBracketPhrases(CTranslation& mode, StageRunState& state);       // 4
-void RunProperNouns(CTranslation& mode, StageRunState& state);          // 9
-void RunProperNounWords(CTranslation& mode, StageRunState& state);      // 10
-void RunProperNounPhrases(CTranslation& mode, StageRunState& state);    // 11
+void RunSentenceFlags(CTranslation& mode, StageRunState& state);      // 0
+void RunCommands(CTranslation& mode, StageRunState& state);           // 1
+void RunWordTypes(CTranslation& mode, StageRunState& state);          // 2
+void RunDictionaryLookup(CTranslation& mode, StageRunState& state);   // 3
+void RunBracketPhrases(CTranslation& mode, StageRunState& state);     // 4
+void RunProperNouns(CTranslation& mode, StageRunState& state);        // 9
+void RunProperNounWords(CTranslation& mode, StageRunState& state);    // 10
+void RunProperNounPhrases(CTranslation& mode, StageRunState& state);  // 11
 // Rules and generation (runners_generation.cpp).
 void RunWildcards(CTranslation& mode, StageRunState& state);            // 13
 void RunBestSimpleTypes(CTranslation& mode, StageRunState& state);      // 14
@@ -61,24 +70,24 @@ void RunConjugation(CTranslation& mode, StageRunState& state);          // 25
 void RunAgreement(CTranslation& mode, StageRunState& state);            // 26
 void RunReflexiveVerbs(CTranslation& mode, StageRunState& state);       // 27
 // Output and statistics (runners_output.cpp).
-void RunAssembly(CTranslation& mode, StageRunState& state);             // 29
-void RunDetails(CTranslation& mode, StageRunState& state);              // 30
-void RunAlternativeChoice(CTranslation& mode, StageRunState& state);    // 31
-void RunNgramEvaluation(CTranslation& mode, StageRunState& state);      // 32
-void RunBestReading(CTranslation& mode, StageRunState& state);          // 33
+void RunAssembly(CTranslation& mode, StageRunState& state);           // 29
+void RunDetails(CTranslation& mode, StageRunState& state);            // 30
+void RunAlternativeChoice(CTranslation& mode, StageRunState& state);  // 31
+void RunNgramEvaluation(CTranslation& mode, StageRunState& state);    // 32
+void RunBestReading(CTranslation& mode, StageRunState& state);        // 33
 // Scanning (runners_scanning.cpp).
-void RunScanFound(CTranslation& mode, StageRunState& state);            // 34
-void RunScanNotFound(CTranslation& mode, StageRunState& state);         // 35
-void RunScanProperNouns(CTranslation& mode, StageRunState& state);      // 36
-void RunScanSemanticValues(CTranslation& mode, StageRunState& state);   // 37
-void RunScanGrammarTypes(CTranslation& mode, StageRunState& state);     // 38
+void RunScanFound(CTranslation& mode, StageRunState& state);              // 34
+void RunScanNotFound(CTranslation& mode, StageRunState& state);           // 35
+void RunScanProperNouns(CTranslation& mode, StageRunState& state);        // 36
+void RunScanSemanticValues(CTranslation& mode, StageRunState& state);     // 37
+void RunScanGrammarTypes(CTranslation& mode, StageRunState& state);       // 38
 void RunNounPhraseProperNouns(CTranslation& mode, StageRunState& state);  // 39
-void RunNotTranslateWords(CTranslation& mode, StageRunState& state);    // 41
-void RunNotTranslatePhrases(CTranslation& mode, StageRunState& state);  // 42
-void RunDifferentWords(CTranslation& mode, StageRunState& state);       // 44
-void RunRecordNgrams(CTranslation& mode, StageRunState& state);         // 45
-void RunIdiomCommands(CTranslation& mode, StageRunState& state);        // 47
-void RunCompoundTypes(CTranslation& mode, StageRunState& state);        // 48
+void RunNotTranslateWords(CTranslation& mode, StageRunState& state);      // 41
+void RunNotTranslatePhrases(CTranslation& mode, StageRunState& state);    // 42
+void RunDifferentWords(CTranslation& mode, StageRunState& state);         // 44
+void RunRecordNgrams(CTranslation& mode, StageRunState& state);           // 45
+void RunIdiomCommands(CTranslation& mode, StageRunState& state);          // 47
+void RunCompoundTypes(CTranslation& mode, StageRunState& state);          // 48
 
 // Shared by the runners.
 
@@ -92,10 +101,14 @@ void RunPass(CTranslation& mode, Args&&... args) {
 
 // The rule pass `Pass` by text, then by type (RunRulePass); true when
 // either ran.
+// `*applied` (when given) becomes true when either applied a rule.
 template <class Pass>
-bool RunTextThenType(CTranslation& mode) {
-  const bool by_text = RunRulePass<Pass>(mode.User, mode.Sentence, true, false);
-  const bool by_type = RunRulePass<Pass>(mode.User, mode.Sentence, false, true);
+bool RunTextThenType(CTranslation& mode, bool* applied = nullptr) {
+  bool text_applied = false;
+  bool type_applied = false;
+  const bool by_text = RunRulePass<Pass>(mode.User, mode.Sentence, true, false, &text_applied);
+  const bool by_type = RunRulePass<Pass>(mode.User, mode.Sentence, false, true, &type_applied);
+  if (applied && (text_applied || type_applied)) *applied = true;
   return by_text || by_type;
 }
 

@@ -84,8 +84,9 @@ CStepInSentenceWithXX::~CStepInSentenceWithXX() {
   if (bracketed_ && Sentence) Sentence->RemoveBoundaryWords();
 }
 
-void CStepInSentenceWithXX::ListVariants(std::vector<std::string>& variants,
-                                         const CWord& word) {
+// Asked for every word of many passes: the copies are put in line.
+[[gnu::flatten]] void CStepInSentenceWithXX::ListVariants(std::vector<std::string>& variants,
+                                                          const CWord& word) {
   // The array's texts are assigned in place: a caller that keeps the array
   // from word to word reuses their buffers.
   size_t n = 0;

@@ -50,6 +50,7 @@ void CTranslation::RunStages() {
     const uint16_t code = StageList[i];
     if (only_group && !BuildsText(code)) continue;
     platform::system::CompactHeap();
+    state.stage = i;
     if (const StageRunnerEntry* runner = FindStageRunner(code)) {
       if (!(runner->skip_single_fo && TypeSignature == "FO ")) runner->run(*this, state);
     }
@@ -118,7 +119,11 @@ bool CTranslation::IsTypeSignatureUnchanged(std::string& signature) {
     return false;
   }
   if (!signature.empty() && IsSignatureOf(signature, *Sentence)) return true;
-  signature = GetTypeSignature(Sentence);
+  // GetTypeSignature's text, written over the old one in its room.
+  signature.clear();
+  for (const WordNode* node = Sentence->Words.Head(); node; node = node->Next()) {
+    if (const CWord* word = node->Word()) signature.append(word->Type).push_back(' ');
+  }
   return false;
 }
 

@@ -56,24 +56,46 @@ class PLATFORM_API Stream {
 };
 
 // A stream over memory. For reading it views or owns the bytes; for writing
-// it appends to its own buffer.
+// it appends to its own buffer. The unread bytes are at hand (ReadReady)
+// as a window into its own buffer, so it is neither copied nor moved.
 class PLATFORM_API MemoryStream final : public Stream {
  public:
   MemoryStream() = default;
   // Reads from a copy of `bytes`.
-  explicit MemoryStream(std::string bytes) : data_(std::move(bytes)) {}
+  explicit MemoryStream(std::string bytes) : data_(std::move(bytes)) { OfferReady(); }
+  MemoryStream(const MemoryStream&) = delete;
+  MemoryStream& operator=(const MemoryStream&) = delete;
 
   size_t Read(void* dst, size_t n) override;
   bool Write(const void* src, size_t n) override;
-  uint64_t Position() const override { return pos_; }
+  uint64_t Position() const override { return pos_ + Taken(); }
   uint64_t Size() const override { return data_.size(); }
 
   const std::string& Data() const { return data_; }
-  std::string TakeData() { pos_ = 0; return std::move(data_); }
+  std::string TakeData() {
+    ready_ = ready_end_ = nullptr;
+    pos_ = 0;
+    return std::move(data_);
+  }
 
  private:
+  // Bytes taken through the window since it was last opened.
+  size_t Taken() const { return ready_ ? static_cast<size_t>(ready_ - data_.data()) - pos_ : 0; }
+  // Folds what the window gave into pos_ and closes it (data_ may change).
+  void Settle() {
+    pos_ += Taken();
+    ready_ = ready_end_ = nullptr;
+  }
+  // Opens the window on the unread bytes.
+  void OfferReady() {
+    ready_ = ready_end_ = nullptr;
+    if (pos_ >= data_.size()) return;
+    ready_ = data_.data() + pos_;
+    ready_end_ = data_.data() + data_.size();
+  }
+
   std::string data_;
-  size_t pos_ = 0;
+  size_t pos_ = 0;  // where the window opened (or the reading stands, with no window)
 };
 
 // A buffered stream over a POSIX file descriptor, starting at the

@@ -46,7 +46,8 @@ class CChangeWordType : public CStepInSentence {
   // language; null without a user.
   virtual CHugeDic* GetDictionary() const;
 
-  std::string Prefix;  // put before the Type to form the key
+  std::string Prefix;      // put before the Type to form the key
+  bool Evaluated = false;  // some word's entry was evaluated
 
  private:
   // The answers kept by the thread that runs the pass, found at its first

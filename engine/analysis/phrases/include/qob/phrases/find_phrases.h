@@ -68,6 +68,9 @@ class CFindPhrasesInSentence : public CScanWordsInDictionary {
   virtual void BuildPhraseWord(CWord& phrase, WordNode* first, WordNode* last, int count,
                                const CWord* last_examined);
 
+  // Some search found a key (a phrase was made, or checked and refused).
+  bool Matched = false;
+
  protected:
   // False when the entry of `key` in Dictionary has a type and it is no
   // verb's: such a phrase is not found through another form of a verb.

@@ -73,6 +73,7 @@ class CExeWordAndTypeCmd : public CStepInSentenceWithXX {
   virtual std::string GetSourceName() const;
 
   bool Changed;                          // a rule applied somewhere
+  bool Applied = false;                  // a rule's blocks ran (also when one stopped the pass)
   bool ByText;                           // keys from the word's texts
   bool ByType;                           // a key from the word's type
   WordNode* CurrentNode = nullptr;       // the node being processed
@@ -116,28 +117,28 @@ class CExeWordAndTypeCmd : public CStepInSentenceWithXX {
   // reused from word to word.
   std::vector<std::string> keys_;
   std::vector<const CKeyWordEntry*> key_entries_;
-  std::string type_key_;                  // the type key of the word MayHaveRules looks at
-  std::vector<const CWord*> window_;      // words at the flat tests' places (null: none there)
-  std::vector<bool> present_;             // a node stands at the place
-  std::vector<int8_t> answers_;           // per flat test: -1 not asked, else its answer
+  std::string type_key_;              // the type key of the word MayHaveRules looks at
+  std::vector<const CWord*> window_;  // words at the flat tests' places (null: none there)
+  std::vector<bool> present_;         // a node stands at the place
+  std::vector<int8_t> answers_;       // per flat test: -1 not asked, else its answer
   // The places around the anchor node (0) where a node with a word stands
   // without a gap: every place of [words_from_, words_to_]. A flat rule's
   // places always include 0, so its items all find words exactly when its
   // first and last places lie inside.
   int words_from_ = 0;
   int words_to_ = -1;
-  bool flags_clear_ = false;              // no flag is set but in the region below
-  WordNode* flagged_after_ = nullptr;     // the region: after this node (null: from the head)
-  WordNode* flagged_through_ = nullptr;   // up to this node (null: to the end)
+  bool flags_clear_ = false;             // no flag is set but in the region below
+  WordNode* flagged_after_ = nullptr;    // the region: after this node (null: from the head)
+  WordNode* flagged_through_ = nullptr;  // up to this node (null: to the end)
 };
 
 // The forms on the other rule dictionaries.
-#define QOB_RULE_PASS(Name, Reader)                           \
-  class Name : public CExeWordAndTypeCmd {                    \
-   public:                                                    \
-    using CExeWordAndTypeCmd::CExeWordAndTypeCmd;             \
-                                                              \
-   protected:                                                 \
+#define QOB_RULE_PASS(Name, Reader)                                 \
+  class Name : public CExeWordAndTypeCmd {                          \
+   public:                                                          \
+    using CExeWordAndTypeCmd::CExeWordAndTypeCmd;                   \
+                                                                    \
+   protected:                                                       \
     CDccComodin* RuleDictionary() const override { return Reader; } \
   };
 QOB_RULE_PASS(CExeWordAndTypeQCmd, SourceRules(0))            // questions, stage 1
@@ -156,9 +157,12 @@ QOB_RULE_PASS(CCoordinateAndConjugateSentence, PairRules(6))  // stage 18
 // put in, which costs more than the look-ups that tell. The walk starts at
 // the first word with rules; the words before it have none, so nothing
 // changes there. For a pass that no other pass runs inside. True when the
-// pass ran; false when it was left out, the sentence untouched.
+// pass ran; false when it was left out, the sentence untouched. `*applied`
+// (when given) := whether a rule's blocks ran.
 template <class Pass>
-bool RunRulePass(CTranslationUser* user, COracion* sentence, bool by_text, bool by_type) {
+bool RunRulePass(CTranslationUser* user, COracion* sentence, bool by_text, bool by_type,
+                 bool* applied = nullptr) {
+  if (applied) *applied = false;
   if (!sentence) return false;
   WordNode* first = nullptr;
   {
@@ -168,6 +172,7 @@ bool RunRulePass(CTranslationUser* user, COracion* sentence, bool by_text, bool 
   Pass pass(user, sentence, false, by_text, by_type);
   if (first) pass.FirstNode = first;
   pass.Run();
+  if (applied) *applied = pass.Applied;
   return true;
 }
 
@@ -220,7 +225,8 @@ class CExpandCmdPhrases : public CStepInSentence {
 };
 
 // Stage 18's driver: five cycles of a coordination pass and a command-phrase
-// pass, then the command phrases are expanded again.
+// pass, then the command phrases are expanded again. A cycle that changed
+// nothing ends the cycles: the next would find the same sentence.
 class CConjugateByPattern : public CStepInSentenceWithXX {
  public:
   CConjugateByPattern(CTranslationUser* user, COracion* sentence)
