@@ -332,6 +332,65 @@ for base, german, reflexive, _ in PAIRS:
 w("}")
 
 
+# The same verbs as the infinitive of a modal with their clitic joined to it
+# ("posso sedermi?" is "kann ich mich setzen?", "devo alzarmi" "ich muss
+# aufstehen"): the reflexive meaning, the clitic the German reflexive
+# pronoun in the accusative, or gone where the German verb is not
+# reflexive; the modal's own rules then order the clause. A verb whose
+# reflexive key means the same keeps its clitic as the object where the
+# German verb is not reflexive ("voglio sposarti" is "ich will dich
+# heiraten"), or where the object would take the dative ("offrirti").
+END = "TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)"
+# Of the verbs whose reflexive key means another thing, those whose clitic
+# after a modal is mostly the reflexive one: after "chiamare", "aspettare",
+# "sentire" ... it is mostly the object ("potresti chiamarmi?").
+MODAL_REFLEXIVE = {"alzare", "sedere", "svegliare", "sbrigare", "riposare", "asciugare", "raffreddare",
+                   "perdere", "smarrire", "rifiutare", "affrettare", "scaldare", "sforzare", "candidare",
+                   "immatricolare"}
+w("KEYWORD(\"potere\",\"volere\",\"dovere\",\"sapere\") {")
+# the conditional of "dovere" advises, "sollen", as its own rule would say
+MODALS = (("WORD(\"dovere\") | SUFFIX(\"rei\",\"resti\",\"rebbe\",\"remmo\",\"reste\",\"rebbero\")", "TRANSLATION = \"sollen\" "),
+          ("WORD(\"potere\",\"volere\",\"dovere\")", ""))
+for base, german, reflexive, same in PAIRS:
+    if same and (not reflexive or base in ("offrire", "immaginare")):
+        continue
+    if not same and base not in MODAL_REFLEXIVE:
+        continue
+    for modal, soll in MODALS:
+        m1 = f"#1 {{ {soll}}} " if soll else ""
+        m2 = f"#2 {{ {soll}}} " if soll else ""
+        # an adverb closing the clause goes before the infinitive ("devo
+        # alzarmi domani" is "ich muss morgen aufstehen")
+        for pron, acc, _endings in REFLEXIVE_PERSON:
+            tr = f"$2 {acc} $5 nicht $3$6" if reflexive else "$2 $5 nicht $3$6"
+            w(f"  MATCH(WORD(\"non\") + KWRD(\"MODAL\") | {modal} + WORD(\"{base}\") | SUFFIX(\"r{pron}\") + WORD(\"{pron}\") + TYPE(DD) + {END}) {{")
+            w(f"    PHRASE {{ #0 {{ GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = \"{tr}\" }} {m2}#3 {{ MODE = INFINITIVE TRANSLATION = \"{german}\" }} }}")
+            w("  }")
+            tr = f"$1 {acc} $4 $2$5" if reflexive else "$1 $4 $2$5"
+            w(f"  MATCH(KWRD(\"MODAL\") | {modal} + WORD(\"{base}\") | SUFFIX(\"r{pron}\") + WORD(\"{pron}\") + TYPE(DD) + {END}) {{")
+            w(f"    PHRASE {{ #0 {{ GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = \"{tr}\" }} {m1}#2 {{ MODE = INFINITIVE TRANSLATION = \"{german}\" }} }}")
+            w("  }")
+        if reflexive:
+            # before an object the pronoun is the dative ("devo lavarmi le
+            # mani" is "ich muss mir die H\u00e4nde waschen")
+            for pron, acc, _endings in REFLEXIVE_PERSON:
+                dat = {"mi": "mir", "ti": "dir"}.get(pron, acc)
+                w(f"  MATCH(KWRD(\"MODAL\") | {modal} + WORD(\"{base}\") | SUFFIX(\"r{pron}\") + WORD(\"{pron}\") + TYPE(RD,RI,AP)) {{")
+                w(f"    ACTION {{ {m1}#2 {{ TRANSLATION = \"{german}\" }} #3 {{ GRAMTYPE = OD TRANSLATION = \"{dat}\" }} }}")
+                w("  }")
+            for pron, acc, _endings in REFLEXIVE_PERSON:
+                w(f"  MATCH(KWRD(\"MODAL\") | {modal} + WORD(\"{base}\") | SUFFIX(\"r{pron}\") + WORD(\"{pron}\")) {{")
+                w(f"    ACTION {{ {m1}#2 {{ TRANSLATION = \"{german}\" }} #3 {{ GRAMTYPE = OD TRANSLATION = \"{acc}\" }} }}")
+                w("  }")
+        else:
+            prons = ",".join(f"\"{p}\"" for p, _a, _e in REFLEXIVE_PERSON)
+            ends = ",".join(f"\"r{p}\"" for p, _a, _e in REFLEXIVE_PERSON)
+            w(f"  MATCH(KWRD(\"MODAL\") | {modal} + WORD(\"{base}\") | SUFFIX({ends}) + WORD({prons})) {{")
+            w(f"    ACTION {{ {m1}#2 {{ TRANSLATION = \"{german}\" }} #3 {{ DELETE = TRUE }} }}")
+            w("  }")
+w("}")
+
+
 def sein_verbs():
     """The German verbs whose compound tenses take "sein" (verbforge)."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "verbforge", "de", "verbs.txt")

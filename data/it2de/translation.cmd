@@ -2116,6 +2116,14 @@ KEYWORD("cosa","che cosa") {
   MATCH(KWRD("cosa") + WORD("ci è","ci sono","ci")) {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "was" } }
   }
+  // So opening a question before the impersonal "si" and its verb ("Cosa
+  // si dice?" is "Was sagt man?").
+  MATCH(TYPE(RD,RI,AI,AP,AA) + KWRD("cosa") + WORD("si")) {
+    ACTION { #2 { GRAMTYPE = SS } }
+  }
+  MATCH(KWRD("cosa") | FUPR(X) + WORD("si") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "was" } }
+  }
 }
 // "che" opening a question before a noun asks which: "welcher", declined
 // for the German noun, accusative before a verb of the first or second
@@ -4566,6 +4574,30 @@ KEYWORD("ragione") {
 // simple past and the participle last, after the agent with "da": "il
 // libro è stato scritto da Tom" is "das Buch wurde von Tom geschrieben".
 KEYWORD("stato","stata","stati","state") {
+  // "è stato" and an adjective before an infinitive are "es war", ", ...
+  // zu" and the infinitive last ("è stato difficile trovare la casa" is
+  // "es war schwer, das Haus zu finden").
+  MATCH(WORD("essere") | FUPR(X) + KWRD("BEEN") + TYPE(AA) + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es war $3, $5 $6 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("BEEN") + TYPE(AA) + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es war $3, $5 $6 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("BEEN") + TYPE(AA) + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es war $3, zu $4" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
   MATCH(WORD("sono") + KWRD("BEEN") | SUFFIX("o","a") + TYPE(PT,PI,UB,QC) + WORD("da") + TYPE(NP)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = PAST PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$1 $4 $5 $3" }

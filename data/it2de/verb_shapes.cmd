@@ -20227,6 +20227,6872 @@ KEYWORD("ti") {
     }
   }
 }
+KEYWORD("potere","volere","dovere","sapere") {
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "eilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "eilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "eilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "eilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "eilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "eilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "eilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "eilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "eilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "eilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "eilen" } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("affrettare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "eilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("affrettare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "eilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("affrettare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "eilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("affrettare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "eilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("affrettare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "eilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("affrettare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "eilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("affrettare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "eilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("affrettare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "eilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("affrettare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "eilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("affrettare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "eilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("affrettare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
+    ACTION { #2 { TRANSLATION = "eilen" } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufstehen" } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("alzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("alzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("alzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("alzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("alzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("alzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("alzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("alzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("alzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("alzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("alzare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
+    ACTION { #2 { TRANSLATION = "aufstehen" } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "nähern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "nähern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "nähern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "nähern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "nähern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "nähern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "nähern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "nähern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "nähern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "nähern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "nähern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "nähern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "nähern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "nähern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "nähern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "nähern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "nähern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "nähern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "nähern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "nähern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "fragen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "fragen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "fragen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "fragen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "fragen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "fragen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "fragen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "fragen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "fragen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "fragen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "fragen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "fragen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "fragen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "fragen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "fragen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "fragen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "fragen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "fragen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "fragen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "fragen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "treffen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "treffen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "treffen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "treffen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "treffen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "treffen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "treffen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "treffen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "treffen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "treffen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "treffen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "treffen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "treffen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "treffen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "treffen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "treffen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "treffen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "treffen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "treffen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "treffen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "waschen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "waschen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "waschen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "waschen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "waschen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "waschen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "waschen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "waschen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "waschen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "waschen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "waschen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "waschen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "waschen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "waschen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "waschen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "waschen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "waschen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "waschen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "waschen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "waschen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "weigern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "weigern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "weigern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "weigern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "weigern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "weigern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "weigern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "weigern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "weigern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "weigern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "weigern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "weigern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "weigern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "weigern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "weigern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "weigern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "weigern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "weigern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "weigern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "weigern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ausruhen" } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riposare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riposare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riposare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riposare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riposare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riposare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riposare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riposare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riposare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riposare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riposare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
+    ACTION { #2 { TRANSLATION = "ausruhen" } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "irren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "irren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "irren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "irren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "irren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "irren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "irren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "irren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "irren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "irren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "irren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "irren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "irren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "irren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "irren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "irren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "irren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "irren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "irren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "irren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verirren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verirren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verirren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verirren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verirren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verirren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verirren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verirren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verirren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verirren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verirren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verirren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verirren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verirren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verirren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verirren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verirren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verirren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verirren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verirren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwachen" } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("svegliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("svegliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("svegliare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("svegliare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("svegliare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("svegliare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("svegliare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("svegliare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("svegliare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("svegliare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("svegliare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
+    ACTION { #2 { TRANSLATION = "aufwachen" } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schminken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schminken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schminken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schminken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schminken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schminken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schminken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schminken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schminken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schminken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schminken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schminken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schminken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schminken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schminken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schminken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schminken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schminken" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schminken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schminken" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vestire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vestire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vestire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vestire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vestire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vestire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vestire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vestire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vestire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vestire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vestire") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vestire") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vestire") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vestire") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vestire") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vestire") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vestire") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vestire") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vestire") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vestire") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+}
 KEYWORD("mi") {
   MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("abbassare")) {
     PHRASE {

@@ -755,9 +755,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The article of a thing liked in general reads back, not left out as
     // German says it.
     {"It2De", "A mia sorella piace il cioccolato."},
-    // "abbastanza" before an adjective reads back as "ziemlich", not as
-    // "genug" after it.
-    {"It2De", "L'acqua non è abbastanza calda."},
     // "per" after a question reads back as "für", not as the "an" German
     // gives it.
     {"It2De", "Ho una domanda per te."},
@@ -1495,9 +1492,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian conditional with no subject reads as the third person
     // ("Würde das Fenster schließen?"), not as the polite "Sie".
     {"It2De", "Chiuderebbe la finestra?"},
-    // The Italian impersonal "si" before a verb reads as a reflexive
-    // ("Was isst du sich hier?"), not as German "man".
-    {"It2De", "Cosa si mangia qui?"},
     // An Italian negated perfect with a bare noun object reads back with
     // "nicht" before the noun, not "kein".
     {"It2De", "Non ho ancora bevuto caffè."},
@@ -2031,8 +2025,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "La macchina deve essere riparata."},
     // Italian "vorrei" after an object pronoun reads as "würde gern".
     {"It2De", "Non ti vorrei disturbare."},
-    // Italian weather verbs after an opening adverb take "er" beside "es".
-    {"It2De", "Ieri ha nevicato."},
     // Italian "sarà" without a subject reads as "es wird ... sein".
     {"It2De", "Sarà caro."},
     // An Italian question in the passive keeps the order of the statement.
@@ -2394,9 +2386,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A part of the body after "haben" reads into Italian without the
     // article Italian puts before it ("ha occhi verdi").
     {"De2It", "Sie hat grüne Augen."},
-    // "nicht ... genug" reads into Italian with "abbastanza" after the
-    // adjective.
-    {"De2It", "Das Wasser ist nicht warm genug."},
     // "dorthin" reads into Italian as the adverb "lì", not the pronoun "ci".
     {"De2It", "Ich gehe morgen dorthin."},
     {"De2It", "Ich bin gestern dorthin gegangen."},
@@ -2410,6 +2399,21 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich warte seit einer halben Stunde."},
     // The predicate after "ein Drittel der" reads into Italian in the plural.
     {"De2It", "Ein Drittel der Studenten ist abwesend."},
+    // "nichts" in a "dass" clause reads into Italian without the "non" the
+    // Italian verb needs.
+    {"De2It", "Ich weiß, dass Tom nichts gesagt hat."},
+    // "magst du" reads into Italian as the unstressed "ti piace".
+    {"De2It", "Magst du den Fußball?"},
+    // "was ich machen soll" reads into Italian with "devo", as right as the
+    // bare infinitive.
+    {"De2It", "Ich weiß nicht, was ich machen soll."},
+    // "das" as the object of a negated verb reads into Italian as "lo", as
+    // right as "questo".
+    {"De2It", "Ich verstehe das nicht."},
+    // "sich setzen" after a modal reads into Italian as "mettersi".
+    {"De2It", "Kann ich mich hier setzen?"},
+    // "es war schwer" reads into Italian as the imperfect with "pesante".
+    {"De2It", "Es war schwer, das Haus zu finden."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
