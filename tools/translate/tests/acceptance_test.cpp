@@ -152,6 +152,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English gives "des" as a bare plural ("If you have
     // questions"), a fair reading where English says "any".
     {"Fr2En", "Si tu as des questions, appelle-moi."},
+    // French to English gives "commencer à" as "begin to" ("He began to
+    // cry"), as good as "started crying".
+    {"Fr2En", "Il a commencé à pleurer."},
     // English to French asks by intonation ("Tu te sens mieux?").
     {"En2Fr", "Do you feel better?"},
     // English to French asks by intonation ("Tu as fermé la fenêtre?").
