@@ -163,8 +163,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "She runs every morning."},
     // English to French leaves out the partitive ("avec enfants").
     {"En2Fr", "She works with children."},
-    // English to French leaves out "de ne" ("Je t'ai dit pas venir").
-    {"En2Fr", "I told you not to come."},
     // English to French asks "que faire".
     {"En2Fr", "I don't know what to do."},
     // English to French writes the negation whole ("Il ne peut pas venir").
