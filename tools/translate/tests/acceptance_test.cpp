@@ -155,6 +155,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English gives "commencer à" as "begin to" ("He began to
     // cry"), as good as "started crying".
     {"Fr2En", "Il a commencé à pleurer."},
+    // French to English keeps the hyphen of an inverted "ce" ("Was-this
+    // true?").
+    {"Fr2En", "Était-ce vrai?"},
     // English to French asks by intonation ("Tu te sens mieux?").
     {"En2Fr", "Do you feel better?"},
     // English to French asks by intonation ("Tu as fermé la fenêtre?").
