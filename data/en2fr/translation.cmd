@@ -905,6 +905,14 @@ KEYWORD("her") {
     }
   }
 }
+// "it" after "it looks as if" or "as though" is the subject of the clause
+// that follows ("It looks as though it will rain" is "On dirait qu'il va
+// pleuvoir"), not an object.
+KEYWORD("it") {
+  MATCH(WORD("looks as if,looks as though,looked as if,looked as though,look as if,look as though") + KWRD("it")) {
+    ACTION { #2 { TRANSLATION = "il" } }
+  }
+}
 KEYWORD("it") {
   MATCH(TYPE(CLAUSEMARK) + TYPE(PLEASEVERB) + KWRD("it")) {
     ACTION { #2 { GRAMTYPE = VT } }

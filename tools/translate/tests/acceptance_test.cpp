@@ -158,6 +158,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English keeps the hyphen of an inverted "ce" ("Was-this
     // true?").
     {"Fr2En", "Était-ce vrai?"},
+    // French to English gives "on dirait que" as "it looks like" ("It looks
+    // like it's broken"), as good as "as though".
+    {"Fr2En", "On dirait qu'il est cassé."},
     // English to French asks by intonation ("Tu te sens mieux?").
     {"En2Fr", "Do you feel better?"},
     // English to French asks by intonation ("Tu as fermé la fenêtre?").
