@@ -40,6 +40,14 @@ KEYWORD("left") {
     ACTION { #2 { TRANSLATION = "à gauche" } }
   }
 }
+// "about" between a feeling of fear and a gerund is "de" ("I'm worried
+// about losing my job" is "Je suis inquiet de perdre mon travail"); before
+// a noun or a pronoun it stays "pour" ("inquiet pour toi").
+KEYWORD("about") {
+  MATCH(WORD("worried,afraid,scared") + KWRD("about") + TYPE(GT,GI)) {
+    ACTION { #2 { TRANSLATION = "de" } }
+  }
+}
 // French names a country or a continent with the definite article ("France
 // is beautiful" is "La France est belle", "I love Italy" "J'aime
 // l'Italie"); after "in" or "to" the preposition says it ("en France", "au

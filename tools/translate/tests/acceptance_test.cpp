@@ -161,6 +161,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English gives "on dirait que" as "it looks like" ("It looks
     // like it's broken"), as good as "as though".
     {"Fr2En", "On dirait qu'il est cassé."},
+    // French to English gives "inquiet de" and an infinitive as "worried
+    // to" ("We're worried to lose the house").
+    {"Fr2En", "Nous sommes inquiets de perdre la maison."},
     // English to French asks by intonation ("Tu te sens mieux?").
     {"En2Fr", "Do you feel better?"},
     // English to French asks by intonation ("Tu as fermé la fenêtre?").
