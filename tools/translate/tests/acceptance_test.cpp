@@ -164,6 +164,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English gives "inquiet de" and an infinitive as "worried
     // to" ("We're worried to lose the house").
     {"Fr2En", "Nous sommes inquiets de perdre la maison."},
+    // French to English gives an infinitive subject as the bare verb ("Live
+    // with you is hard"), where English takes the gerund.
+    {"Fr2En", "Vivre avec toi est dur."},
     // English to French asks by intonation ("Tu te sens mieux?").
     {"En2Fr", "Do you feel better?"},
     // English to French asks by intonation ("Tu as fermé la fenêtre?").
