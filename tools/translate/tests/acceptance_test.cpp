@@ -167,6 +167,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English gives an infinitive subject as the bare verb ("Live
     // with you is hard"), where English takes the gerund.
     {"Fr2En", "Vivre avec toi est dur."},
+    // French to English gives "les deux" as "both" and "grand" of a person
+    // as "big" ("Both boys are big").
+    {"Fr2En", "Les deux garçons sont grands."},
     // English to French asks by intonation ("Tu te sens mieux?").
     {"En2Fr", "Do you feel better?"},
     // English to French asks by intonation ("Tu as fermé la fenêtre?").
