@@ -170,6 +170,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English gives "les deux" as "both" and "grand" of a person
     // as "big" ("Both boys are big").
     {"Fr2En", "Les deux garçons sont grands."},
+    // French to English gives the negated compound past as the simple past
+    // ("I didn't read the book"), as good as "haven't read".
+    {"Fr2En", "Je n'ai pas lu le livre."},
     // English to French asks by intonation ("Tu te sens mieux?").
     {"En2Fr", "Do you feel better?"},
     // English to French asks by intonation ("Tu as fermé la fenêtre?").
