@@ -169,6 +169,18 @@ KEYWORD("last") {
     }
   }
 }
+// "this" and "that" as a subject before a modal give it the third person
+// ("This can't be true" is "Ça ne peut pas être vrai", "That must be Tom"
+// "Ça doit être Tom"); "could", "should", "might" and "would" are the
+// conditional ("Ça pourrait être vrai").
+KEYWORD("this,that,This,That") {
+  MATCH(TYPE(XX) + KWRD("this,that,This,That") + WORD("can,must,may,cannot")) {
+    ACTION { #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(XX) + KWRD("this,that,This,That") + WORD("could,should,might,would")) {
+    ACTION { #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
 // "ago" after a stretch of time is "il y a" before it ("two days ago" is
 // "il y a deux jours"); "long ago" is "il y a longtemps".
 KEYWORD("ago") {

@@ -173,6 +173,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English gives the negated compound past as the simple past
     // ("I didn't read the book"), as good as "haven't read".
     {"Fr2En", "Je n'ai pas lu le livre."},
+    // French to English gives "ça" before "devoir" as "it" and "devoir" as
+    // "have to" ("It has to be the answer").
+    {"Fr2En", "Ça doit être la réponse."},
     // English to French asks by intonation ("Tu te sens mieux?").
     {"En2Fr", "Do you feel better?"},
     // English to French asks by intonation ("Tu as fermé la fenêtre?").
