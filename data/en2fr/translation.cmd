@@ -181,6 +181,18 @@ KEYWORD("this,that,This,That") {
     ACTION { #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
   }
 }
+// So does a gerund that opens the sentence as its subject ("Smoking can
+// kill" is "Fumer peut tuer").
+KEYWORD("can,must,may,cannot") {
+  MATCH(TYPE(XX) + TYPE(GT,GI) + KWRD("can,must,may,cannot")) {
+    ACTION { #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
+KEYWORD("could,should,might,would") {
+  MATCH(TYPE(XX) + TYPE(GT,GI) + KWRD("could,should,might,would")) {
+    ACTION { #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
 // "ago" after a stretch of time is "il y a" before it ("two days ago" is
 // "il y a deux jours"); "long ago" is "il y a longtemps".
 KEYWORD("ago") {

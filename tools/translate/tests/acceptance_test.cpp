@@ -176,6 +176,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English gives "ça" before "devoir" as "it" and "devoir" as
     // "have to" ("It has to be the answer").
     {"Fr2En", "Ça doit être la réponse."},
+    // French to English gives an infinitive subject as a noun ("Smoke can
+    // kill you").
+    {"Fr2En", "Fumer peut te tuer."},
     // English to French asks by intonation ("Tu te sens mieux?").
     {"En2Fr", "Do you feel better?"},
     // English to French asks by intonation ("Tu as fermé la fenêtre?").
