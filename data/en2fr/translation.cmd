@@ -193,6 +193,31 @@ KEYWORD("could,should,might,would") {
     ACTION { #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
   }
 }
+// "used to" after "be" and before a noun, a pronoun or a gerund is being
+// accustomed: "habitué à" ("I'm used to working" is "Je suis habitué à
+// travailler", "She is used to the cold" "Elle est habituée au froid");
+// before a bare verb it is the passive of "use" and "to" says what for
+// ("It is used to cut bread" is "Il est utilisé pour couper le pain").
+KEYWORD("used") {
+  MATCH(TYPE(BE) + KWRD("used") + WORD("to") + TYPE(VT,VI,VR,YF,XG,ZI)) {
+    ACTION { #3 { TRANSLATION = "pour" } }
+  }
+  MATCH(TYPE(BE) + KWRD("used") + WORD("to")) {
+    ACTION {
+      #2 { GRAMTYPE = AA TRANSLATION = "habitué" }
+      #3 { TRANSLATION = "à" }
+    }
+  }
+  MATCH(TYPE(BE) + WORD("not,never") + KWRD("used") + WORD("to") + TYPE(VT,VI,VR,YF,XG,ZI)) {
+    ACTION { #4 { TRANSLATION = "pour" } }
+  }
+  MATCH(TYPE(BE) + WORD("not,never") + KWRD("used") + WORD("to")) {
+    ACTION {
+      #3 { GRAMTYPE = AA TRANSLATION = "habitué" }
+      #4 { TRANSLATION = "à" }
+    }
+  }
+}
 // "ago" after a stretch of time is "il y a" before it ("two days ago" is
 // "il y a deux jours"); "long ago" is "il y a longtemps".
 KEYWORD("ago") {

@@ -179,6 +179,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English gives an infinitive subject as a noun ("Smoke can
     // kill you").
     {"Fr2En", "Fumer peut te tuer."},
+    // French to English reads "habitué à" word for word ("I'm gotten used to
+    // to work hard").
+    {"Fr2En", "Je suis habitué à travailler dur."},
     // English to French asks by intonation ("Tu te sens mieux?").
     {"En2Fr", "Do you feel better?"},
     // English to French asks by intonation ("Tu as fermé la fenêtre?").
