@@ -40,6 +40,14 @@ KEYWORD("left") {
     ACTION { #2 { TRANSLATION = "à gauche" } }
   }
 }
+// "about" between a feeling of fear and a gerund is "de" ("I'm worried
+// about losing my job" is "Je suis inquiet de perdre mon travail"); before
+// a noun or a pronoun it stays "pour" ("inquiet pour toi").
+KEYWORD("about") {
+  MATCH(WORD("worried,afraid,scared") + KWRD("about") + TYPE(GT,GI)) {
+    ACTION { #2 { TRANSLATION = "de" } }
+  }
+}
 // French names a country or a continent with the definite article ("France
 // is beautiful" is "La France est belle", "I love Italy" "J'aime
 // l'Italie"); after "in" or "to" the preposition says it ("en France", "au
@@ -158,6 +166,55 @@ KEYWORD("last") {
       #0 { GRAMTYPE = SS TRANSLATION = "à quand remonte $3 $4 $5" }
       #3 { GENDER = 5 NUMBER = 5 }
       #4 { GENDER = 5 NUMBER = 5 }
+    }
+  }
+}
+// "this" and "that" as a subject before a modal give it the third person
+// ("This can't be true" is "Ça ne peut pas être vrai", "That must be Tom"
+// "Ça doit être Tom"); "could", "should", "might" and "would" are the
+// conditional ("Ça pourrait être vrai").
+KEYWORD("this,that,This,That") {
+  MATCH(TYPE(XX) + KWRD("this,that,This,That") + WORD("can,must,may,cannot")) {
+    ACTION { #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(XX) + KWRD("this,that,This,That") + WORD("could,should,might,would")) {
+    ACTION { #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
+// So does a gerund that opens the sentence as its subject ("Smoking can
+// kill" is "Fumer peut tuer").
+KEYWORD("can,must,may,cannot") {
+  MATCH(TYPE(XX) + TYPE(GT,GI) + KWRD("can,must,may,cannot")) {
+    ACTION { #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
+KEYWORD("could,should,might,would") {
+  MATCH(TYPE(XX) + TYPE(GT,GI) + KWRD("could,should,might,would")) {
+    ACTION { #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
+// "used to" after "be" and before a noun, a pronoun or a gerund is being
+// accustomed: "habitué à" ("I'm used to working" is "Je suis habitué à
+// travailler", "She is used to the cold" "Elle est habituée au froid");
+// before a bare verb it is the passive of "use" and "to" says what for
+// ("It is used to cut bread" is "Il est utilisé pour couper le pain").
+KEYWORD("used") {
+  MATCH(TYPE(BE) + KWRD("used") + WORD("to") + TYPE(VT,VI,VR,YF,XG,ZI)) {
+    ACTION { #3 { TRANSLATION = "pour" } }
+  }
+  MATCH(TYPE(BE) + KWRD("used") + WORD("to")) {
+    ACTION {
+      #2 { GRAMTYPE = AA TRANSLATION = "habitué" }
+      #3 { TRANSLATION = "à" }
+    }
+  }
+  MATCH(TYPE(BE) + WORD("not,never") + KWRD("used") + WORD("to") + TYPE(VT,VI,VR,YF,XG,ZI)) {
+    ACTION { #4 { TRANSLATION = "pour" } }
+  }
+  MATCH(TYPE(BE) + WORD("not,never") + KWRD("used") + WORD("to")) {
+    ACTION {
+      #3 { GRAMTYPE = AA TRANSLATION = "habitué" }
+      #4 { TRANSLATION = "à" }
     }
   }
 }
@@ -903,6 +960,14 @@ KEYWORD("her") {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - lui" }
       #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
     }
+  }
+}
+// "it" after "it looks as if" or "as though" is the subject of the clause
+// that follows ("It looks as though it will rain" is "On dirait qu'il va
+// pleuvoir"), not an object.
+KEYWORD("it") {
+  MATCH(WORD("looks as if,looks as though,looked as if,looked as though,look as if,look as though") + KWRD("it")) {
+    ACTION { #2 { TRANSLATION = "il" } }
   }
 }
 KEYWORD("it") {

@@ -894,6 +894,12 @@ de
 ?1Les ?2-?3 ?4s?6
 (^|[.!?] |«)Les (a|avait)-t-(il|elle|on) ([a-zà-ÿ]*é|[a-zà-ÿ]*(vu|lu|connu|reçu|perdu|vendu|attendu|entendu|rendu|bu|cru|tenu|ouvert|offert|suivi|fini|choisi|dit|écrit|traduit))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1Les ?2-t-?3 ?4s?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])([lL])e (deux|trois|quatre|cinq|six|sept|huit|neuf|dix|onze|douze|quinze|vingt|cent) ([a-zà-ÿ]+s)([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1?2es ?3 ?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])([lL])es (deux|trois|quatre|cinq|six|sept|huit|neuf|dix|onze|douze|quinze|vingt) mars([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1?2e ?3 mars?4
+(^|[.!?] |[«"] ?)(Est|Était|Sera|Serait) ce ([a-zà-ÿ])
+?1?2-ce ?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([qQ])ue qu(e |')
 ?1?2u?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([lL]es (ai|as|a|avons|avez|ont|avais|avait|avions|aviez|avaient|aurai|auras|aura|aurons|aurez|auront) (pas |jamais |déjà |)([a-zà-ÿ]*é|[a-zà-ÿ]*(vu|lu|connu|reçu|perdu|vendu|attendu|entendu|rendu|battu|bu|cru|tenu|ouvert|offert|suivi|fini|choisi|servi|dit|écrit|conduit|construit|détruit|traduit)))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)

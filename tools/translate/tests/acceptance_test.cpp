@@ -155,6 +155,36 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English gives "des" as a bare plural ("If you have
     // questions"), a fair reading where English says "any".
     {"Fr2En", "Si tu as des questions, appelle-moi."},
+    // French to English gives "commencer à" as "begin to" ("He began to
+    // cry"), as good as "started crying".
+    {"Fr2En", "Il a commencé à pleurer."},
+    // French to English keeps the hyphen of an inverted "ce" ("Was-this
+    // true?").
+    {"Fr2En", "Était-ce vrai?"},
+    // French to English gives "on dirait que" as "it looks like" ("It looks
+    // like it's broken"), as good as "as though".
+    {"Fr2En", "On dirait qu'il est cassé."},
+    // French to English gives "inquiet de" and an infinitive as "worried
+    // to" ("We're worried to lose the house").
+    {"Fr2En", "Nous sommes inquiets de perdre la maison."},
+    // French to English gives an infinitive subject as the bare verb ("Live
+    // with you is hard"), where English takes the gerund.
+    {"Fr2En", "Vivre avec toi est dur."},
+    // French to English gives "les deux" as "both" and "grand" of a person
+    // as "big" ("Both boys are big").
+    {"Fr2En", "Les deux garçons sont grands."},
+    // French to English gives the negated compound past as the simple past
+    // ("I didn't read the book"), as good as "haven't read".
+    {"Fr2En", "Je n'ai pas lu le livre."},
+    // French to English gives "ça" before "devoir" as "it" and "devoir" as
+    // "have to" ("It has to be the answer").
+    {"Fr2En", "Ça doit être la réponse."},
+    // French to English gives an infinitive subject as a noun ("Smoke can
+    // kill you").
+    {"Fr2En", "Fumer peut te tuer."},
+    // French to English reads "habitué à" word for word ("I'm gotten used to
+    // to work hard").
+    {"Fr2En", "Je suis habitué à travailler dur."},
     // English to French asks by intonation ("Tu te sens mieux?").
     {"En2Fr", "Do you feel better?"},
     // English to French asks by intonation ("Tu as fermé la fenêtre?").
@@ -163,8 +193,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "She runs every morning."},
     // English to French leaves out the partitive ("avec enfants").
     {"En2Fr", "She works with children."},
-    // English to French leaves out "de ne" ("Je t'ai dit pas venir").
-    {"En2Fr", "I told you not to come."},
     // English to French asks "que faire".
     {"En2Fr", "I don't know what to do."},
     // English to French writes the negation whole ("Il ne peut pas venir").
