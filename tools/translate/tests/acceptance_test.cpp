@@ -2408,9 +2408,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich schlafe bei einem Freund."},
     // The object "das" before a preposition reads into Italian as an article.
     {"De2It", "Ich habe das für dich gemacht."},
-    // "was für ein" and an adjective read into Italian with the adjective
-    // after the noun ("che donna bella").
-    {"De2It", "Was für eine schöne Frau!"},
     // A part of the body after "haben" reads into Italian without the
     // article Italian puts before it ("ha occhi verdi").
     {"De2It", "Sie hat grüne Augen."},
