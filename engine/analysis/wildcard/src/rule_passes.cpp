@@ -120,7 +120,7 @@ void CExeWordAndTypeCmd::GatherWindow(const CRuleTests& tests) {
 
 // Asked for rule after rule of a long entry: the item tests are put in line.
 [[gnu::flatten]] uint32_t CExeWordAndTypeCmd::FailedTest(const CRuleTests& tests, size_t index,
-                                                          CComodinItemKey& probe) {
+                                                         CComodinItemKey& probe) {
   const CRuleTests::Rule& rule = tests.Rules[index];
   const int back = -tests.FirstPlace;
   // The item tests have no effects, so their order and a short cut leave
