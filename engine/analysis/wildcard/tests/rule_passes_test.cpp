@@ -58,12 +58,37 @@ class RulePasses : public ::testing::Test {
     pass.Run();
     return pass.Changed;
   }
+  // A row of a table of many rules under the key "go".
+  struct Row {
+    const char* sentence;
+    size_t go;         // the place of "go"
+    const char* rule;  // the rule applied there
+  };
+  // The rule the pass applies at "go" is the row's, and it is the first of
+  // the entry's rules that the matcher, asked rule by rule, accepts there.
+  void ExpectFirstAcceptedApplied(const CDccComodin& rules, COracion& sentence, const Row& row) {
+    const CKeyWordEntry* entry = rules.FindKeywordEntry("go");
+    ASSERT_NE(entry, nullptr);
+    std::string alone;
+    {
+      // The boundary words stand as they do during a pass.
+      CStepInSentenceWithXX bounds(pair.user.get(), &sentence);
+      for (size_t r = 0; r < entry->Rules.size() && alone.empty(); ++r) {
+        CComodinItemKey probe(&sentence, NodeAt(sentence, row.go + 1), &rules.GetRuleTable(), "");
+        if (probe.Match(entry->Rules[r].get())) alone = "r" + std::to_string(r);
+      }
+    }
+    EXPECT_EQ(alone, row.rule) << row.sentence;
+    EXPECT_TRUE(RunPass(sentence, true, false)) << row.sentence;
+    EXPECT_EQ(WordAt(sentence, row.go)->Translation, row.rule) << row.sentence;
+  }
   TestPair pair{"En", "Es"};
 };
 
 TEST_F(RulePasses, TypeKeysNeverReachRulesFiledUnderTheText) {
-  Rules("KEYWORD(\"house\") { MATCH(KWRD(\"house\")) { ACTION { #1 { GENDER = FEMALE } } } }"
-        "KEYWORD(\"$VV$\") { MATCH(KWRD(\"$VV$\")) { ACTION { #1 { NUMBER = PLURAL } } } }");
+  Rules(
+      "KEYWORD(\"house\") { MATCH(KWRD(\"house\")) { ACTION { #1 { GENDER = FEMALE } } } }"
+      "KEYWORD(\"$VV$\") { MATCH(KWRD(\"$VV$\")) { ACTION { #1 { NUMBER = PLURAL } } } }");
   auto sentence = SentenceOf("house/SS runs/VV");
   EXPECT_FALSE(RunPass(*sentence, false, false));
   EXPECT_TRUE(RunPass(*sentence, false, true));
@@ -246,8 +271,7 @@ TEST_F(RulePasses, StopEndsThePass) {
 }
 
 TEST_F(RulePasses, EachFormReadsItsOwnDictionary) {
-  const std::string rule =
-      "KEYWORD(\"x\") { MATCH(KWRD(\"x\")) { ACTION { #1 { NEWPOS = 7 } } } }";
+  const std::string rule = "KEYWORD(\"x\") { MATCH(KWRD(\"x\")) { ACTION { #1 { NEWPOS = 7 } } } }";
   struct Case {
     CDccComodin* rules;
     int which;
@@ -308,44 +332,29 @@ TEST_F(RulePasses, ManyRulesOfAKeyMatchAsEachRuleAlone) {
   const CKeyWordEntry* entry = rules.FindKeywordEntry("go");
   ASSERT_NE(entry, nullptr);
   ASSERT_EQ(entry->Rules.size(), 11u);
-  struct Row {
-    const char* sentence;
-    size_t go;          // the place of "go"
-    const char* rule;   // the rule applied there
-  };
   const Row rows[] = {
       {"we/PP go/VV home/RR fast/RR car/SS", 1, "r1"},
-      {"we/PP go/VV home/RR fast/RR", 1, "r2"},   // r1's fifth item runs past the end
-      {"we/PP go/VV out/RR", 1, "r10"},           // r2 needs RR and home on one word
+      {"we/PP go/VV home/RR fast/RR", 1, "r2"},  // r1's fifth item runs past the end
+      {"we/PP go/VV out/RR", 1, "r10"},          // r2 needs RR and home on one word
       {"they/PP soon/RR go/VV", 2, "r3"},
-      {"soon/RR go/VV", 1, "r10"},                // r3's first item would be the boundary word
+      {"soon/RR go/VV", 1, "r10"},  // r3's first item would be the boundary word
       {"go/VV going/SS", 0, "r4"},
       {"go/VV together/RR", 0, "r5"},
       {"Then/RR go/VV", 1, "r6"},
       {"go/VV dog/SS cat/SS cow/SS", 0, "r7"},
       {"go/VV dog/SS cat/SS cow/SS pig/SS", 0, "r10"},
       {"go/VV now/RR", 0, "r8"},
-      {"go/VV", 0, "r9"},                         // one boundary word on each side
+      {"go/VV", 0, "r9"},  // one boundary word on each side
       {"they/PP go/VV", 1, "r10"},
   };
   for (const Row& row : rows) {
     auto sentence = SentenceOf(row.sentence);
     for (WordNode* n = sentence->Words.Head(); n; n = n->Next()) {
       const std::string& text = n->Word()->Text;
-      n->Word()->CaseClass = (!text.empty() && std::isupper(static_cast<unsigned char>(text[0]))) ? 0 : 2;
+      n->Word()->CaseClass =
+          (!text.empty() && std::isupper(static_cast<unsigned char>(text[0]))) ? 0 : 2;
     }
-    std::string alone;
-    {
-      // The boundary words stand as they do during a pass.
-      CStepInSentenceWithXX bounds(pair.user.get(), sentence.get());
-      for (size_t r = 0; r < entry->Rules.size() && alone.empty(); ++r) {
-        CComodinItemKey probe(sentence.get(), NodeAt(*sentence, row.go + 1), &rules.GetRuleTable(), "");
-        if (probe.Match(entry->Rules[r].get())) alone = "r" + std::to_string(r);
-      }
-    }
-    EXPECT_EQ(alone, row.rule) << row.sentence;
-    EXPECT_TRUE(RunPass(*sentence, true, false)) << row.sentence;
-    EXPECT_EQ(WordAt(*sentence, row.go)->Translation, row.rule) << row.sentence;
+    ExpectFirstAcceptedApplied(rules, *sentence, row);
   }
 }
 
@@ -365,33 +374,15 @@ TEST_F(RulePasses, RulesOpeningWithOneTestFailTogether) {
       "  MATCH(KWRD(\"go\") + TYPE(RR)) { ACTION { #1 { TRANSLATION = \"r7\" } } }"
       "  MATCH(KWRD(\"go\")) { ACTION { #1 { TRANSLATION = \"r8\" } } }"
       "}");
-  const CKeyWordEntry* entry = rules.FindKeywordEntry("go");
-  ASSERT_NE(entry, nullptr);
-  struct Row {
-    const char* sentence;
-    size_t go;         // the place of "go"
-    const char* rule;  // the rule applied there
-  };
   const Row rows[] = {
       {"we/PP go/VV dog/SS", 1, "r0"},  {"we/PP go/VV now/RR", 1, "r1"},
       {"we/PP go/VV", 1, "r2"},         {"soon/RR go/VV cat/SS", 1, "r3"},
       {"soon/RR go/VV", 1, "r4"},       {"the/RD go/VV dog/SS", 1, "r5"},
       {"the/RD go/VV now/RR", 1, "r7"}, {"go/VV", 0, "r8"},
   };
-  const CCompiledRuleTable* table = &rules.GetRuleTable();
   for (const Row& row : rows) {
     auto sentence = SentenceOf(row.sentence);
-    std::string alone;
-    {
-      CStepInSentenceWithXX bounds(pair.user.get(), sentence.get());
-      for (size_t r = 0; r < entry->Rules.size() && alone.empty(); ++r) {
-        CComodinItemKey probe(sentence.get(), NodeAt(*sentence, row.go + 1), table, "");
-        if (probe.Match(entry->Rules[r].get())) alone = "r" + std::to_string(r);
-      }
-    }
-    EXPECT_EQ(alone, row.rule) << row.sentence;
-    EXPECT_TRUE(RunPass(*sentence, true, false)) << row.sentence;
-    EXPECT_EQ(WordAt(*sentence, row.go)->Translation, row.rule) << row.sentence;
+    ExpectFirstAcceptedApplied(rules, *sentence, row);
   }
 }
 
@@ -412,33 +403,15 @@ TEST_F(RulePasses, ATestAnsweredNoRefusesEveryRuleHoldingIt) {
       "  MATCH(KWRD(\"go\") + TYPE(RR)) { ACTION { #1 { TRANSLATION = \"r7\" } } }"
       "  MATCH(KWRD(\"go\")) { ACTION { #1 { TRANSLATION = \"r8\" } } }"
       "}");
-  const CKeyWordEntry* entry = rules.FindKeywordEntry("go");
-  ASSERT_NE(entry, nullptr);
-  struct Row {
-    const char* sentence;
-    size_t go;         // the place of "go"
-    const char* rule;  // the rule applied there
-  };
   const Row rows[] = {
       {"go/VV dog/SS now/RR", 0, "r0"},       {"we/PP go/VV dog/SS", 1, "r1"},
       {"we/PP go/VV now/RR dog/SS", 1, "r2"}, {"go/VV dog/SS cat/SS", 0, "r3"},
       {"soon/RR go/VV now/RR", 1, "r4"},      {"the/RD go/VV dog/SS", 1, "r5"},
       {"we/PP go/VV now/RR", 1, "r7"},        {"go/VV", 0, "r8"},
   };
-  const CCompiledRuleTable* table = &rules.GetRuleTable();
   for (const Row& row : rows) {
     auto sentence = SentenceOf(row.sentence);
-    std::string alone;
-    {
-      CStepInSentenceWithXX bounds(pair.user.get(), sentence.get());
-      for (size_t r = 0; r < entry->Rules.size() && alone.empty(); ++r) {
-        CComodinItemKey probe(sentence.get(), NodeAt(*sentence, row.go + 1), table, "");
-        if (probe.Match(entry->Rules[r].get())) alone = "r" + std::to_string(r);
-      }
-    }
-    EXPECT_EQ(alone, row.rule) << row.sentence;
-    EXPECT_TRUE(RunPass(*sentence, true, false)) << row.sentence;
-    EXPECT_EQ(WordAt(*sentence, row.go)->Translation, row.rule) << row.sentence;
+    ExpectFirstAcceptedApplied(rules, *sentence, row);
   }
 }
 
