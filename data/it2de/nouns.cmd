@@ -1997,6 +1997,11 @@ KEYWORD("alcun") {
     ACTION { #2 { DELETE = TRUE } }
   }
 }
+KEYWORD("alcuna") {
+  MATCH(WORD("senza") + KWRD("alcuna") + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}
 KEYWORD("di me") {
   MATCH(WORD("senza") + KWRD("di me")) {
     ACTION { #2 { TRANSLATION = "mich" } }
