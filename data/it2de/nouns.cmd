@@ -1989,6 +1989,19 @@ KEYWORD("loro") {
     ACTION { #2 { TRANSLATION = "sie" } }
   }
 }
+// "senza alcun" before a noun is plain "ohne", the noun bare ("senza
+// alcun dubbio" is "ohne Zweifel"): German's own "ohne jeden" would
+// need the noun's gender.
+KEYWORD("alcun") {
+  MATCH(WORD("senza") + KWRD("alcun") + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}
+KEYWORD("alcuna") {
+  MATCH(WORD("senza") + KWRD("alcuna") + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}
 KEYWORD("di me") {
   MATCH(WORD("senza") + KWRD("di me")) {
     ACTION { #2 { TRANSLATION = "mich" } }

@@ -2439,6 +2439,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Kann ich mich hier setzen?"},
     // "es war schwer" reads into Italian as the imperfect with "pesante".
     {"De2It", "Es war schwer, das Haus zu finden."},
+    // "ohne" before a bare noun reads into Italian as "senza" alone, as right
+    // as "senza alcun".
+    {"De2It", "Er ist ohne Gepäck abgefahren."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
