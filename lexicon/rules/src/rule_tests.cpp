@@ -100,6 +100,11 @@ CRuleTests::CRuleTests(const CKeyWordEntry& entry) {
     }
     Rules.push_back(flat);
   }
+  // The two lists grew one test at a time and stay as long as the table:
+  // the room doubling left is given back (a pair's large entries hold tens
+  // of thousands of tests).
+  Tests.shrink_to_fit();
+  TestIds.shrink_to_fit();
   SetWords = (Rules.size() + 63) / 64;
   const auto add = [this](std::vector<uint64_t>& sets, size_t set, size_t rule) {
     sets[set * SetWords + rule / 64] |= uint64_t{1} << (rule % 64);
