@@ -622,6 +622,17 @@ KEYWORD("$AI$") {
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
   }
+  // An adjective between "kein" and its noun follows the noun and agrees
+  // with it: "Sie hat keine echten Freunde" is "Non ha amici veri".
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $3" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   // So after a subject pronoun that follows the verb: "Heute habe ich
   // keine Zeit" is "Oggi non ho tempo".
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("ich") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
@@ -4169,6 +4180,9 @@ KEYWORD("es gibt") {
   MATCH(KWRD("es gibt") + WORD("keine") + TYPE(SS) | SUFFIX("en","ln","rn","eme","ts","os","ys","ls","bs")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci sono $3" } }
   }
+  MATCH(KWRD("es gibt") + WORD("keine") + TYPE(AA) + TYPE(SS) | SUFFIX("en","ln","rn","eme","ts","os","ys","ls","bs")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci sono $4 $3" } #4 { NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = PLURAL } }
+  }
   MATCH(KWRD("es gibt") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non c'è più $3" } }
   }
@@ -4188,6 +4202,9 @@ KEYWORD("gibt es") {
   }
   MATCH(KWRD("gibt es") + WORD("keine") + TYPE(SS) | SUFFIX("en","ln","rn","eme","ts","os","ys","ls","bs")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci sono $3" } }
+  }
+  MATCH(KWRD("gibt es") + WORD("keine") + TYPE(AA) + TYPE(SS) | SUFFIX("en","ln","rn","eme","ts","os","ys","ls","bs")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci sono $4 $3" } #4 { NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = PLURAL } }
   }
   MATCH(KWRD("gibt es") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non c'è più $3" } }

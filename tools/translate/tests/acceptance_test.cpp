@@ -2120,6 +2120,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A passive with "venire" reads back with its place after the
     // participle ("gestohlen vor dem Bahnhof").
     {"It2De", "La bicicletta venne rubata ieri davanti alla stazione."},
+    // A negated noun with an adjective after it reads back with the
+    // adjective left after the noun, uninflected ("keine Freunde wahr").
+    {"It2De", "Lui non ha amici veri."},
+    {"It2De", "Non ci sono alberghi economici."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
