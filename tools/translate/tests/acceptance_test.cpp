@@ -2124,6 +2124,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // adjective left after the noun, uninflected ("keine Freunde wahr").
     {"It2De", "Lui non ha amici veri."},
     {"It2De", "Non ci sono alberghi economici."},
+    {"It2De", "Lui non vuole comprare scarpe care."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
