@@ -2125,6 +2125,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lui non ha amici veri."},
     {"It2De", "Non ci sono alberghi economici."},
     {"It2De", "Lui non vuole comprare scarpe care."},
+    // Italian "preoccuparsi" negated reads back word for word ("Nicht
+    // sorgt euch"), where German says "sich keine Sorgen machen".
+    {"It2De", "Non preoccupatevi!"},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
