@@ -4847,6 +4847,11 @@ KEYWORD("lassen") {
   MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  // "das" or "es" is the object, joined to the Italian verb ("Lass uns
+  // das machen" is "Facciamolo").
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + WORD("das","es") + TYPE(VT,VI,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4lo" } #4 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
   }

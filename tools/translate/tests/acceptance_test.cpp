@@ -2128,6 +2128,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "preoccuparsi" negated reads back word for word ("Nicht
     // sorgt euch"), where German says "sich keine Sorgen machen".
     {"It2De", "Non preoccupatevi!"},
+    // A first person plural proposal with its clitic joined reads back as
+    // a bare verb ("Machen das"), where German says "Lass uns das machen".
+    {"It2De", "Facciamolo."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
