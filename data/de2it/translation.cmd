@@ -604,6 +604,17 @@ KEYWORD("$AI$") {
   MATCH(WORD("bin","bist","ist","war","warst") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $3" } #2 { GRAMTYPE = RI TRANSLATION = "un" GENDER = 3 NUMBER = 3 } }
   }
+  // So with "das" or "es" after the verb, left to the Italian verb: "Ist
+  // das keine gute Idee?" is "Non è una buona idea?".
+  MATCH(WORD("ist","war") + WORD("das","es") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) | WORD(PRENOMINALS) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $4 $5" } #3 { GRAMTYPE = RI TRANSLATION = "un" GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ist","war") + WORD("das","es") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $5 $4" } #3 { GRAMTYPE = RI TRANSLATION = "un" GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ist","war") + WORD("das","es") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $4" } #3 { GRAMTYPE = RI TRANSLATION = "un" GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 più $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }

@@ -2131,6 +2131,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A first person plural proposal with its clitic joined reads back as
     // a bare verb ("Machen das"), where German says "Lass uns das machen".
     {"It2De", "Facciamolo."},
+    // A question with its subject left to the verb reads back without one
+    // ("War kein Fall?"), where German names "das".
+    {"It2De", "Non era un caso?"},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
