@@ -36,6 +36,7 @@ Run from the repository root after changing it:
 With --check it writes nothing and exits with 1 when the file is not what
 the script would write. The output is Windows-1252, as every rule file.
 """
+from itertools import product
 import pathlib
 import sys
 
@@ -395,7 +396,9 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
 # noun following the participle or infinitive bare: "Ich habe noch keine
 # Antwort bekommen" is "Non ho ancora ricevuto risposta", "Ich kann kein
 # Wort sagen" "Non posso dire parola". At most one word before "kein" and
-# two after its noun.
+# two after its noun. An adjective between "kein" and the noun follows
+# the noun, agreeing with it ("Ich kann keine gute Antwort geben" is "Non
+# posso dare risposta buona").
 KEIN = 'WORD("kein","keine","keinen","keinem","keiner","keines")'
 KEIN_KEYWORDS = ("haben", "k\xf6nnen")
 
@@ -404,7 +407,7 @@ def kein_rules(keyword):
     finite_item, final_item, kind = AUXILIARIES[keyword]
     subjects = SUBJECTS_MAIN[-1:] if " " in keyword else SUBJECTS_MAIN
     out = []
-    for before_kein in ((), ("F",)):
+    for before_kein, with_adjective in product(((), ("F",)), (False, True)):
         for shape in shapes(2, with_empty=True):
             for before, after, finite_features, zero_features in subjects:
                 si = impersonal(after, kind)
@@ -413,13 +416,18 @@ def kein_rules(keyword):
                 rule, finite, _ = clause_opening(before, finite_item, after, False)
                 order, agree = rule.add_units(before_kein, UNITS_MAIN)
                 rule.add(KEIN)
+                adjective = rule.add("TYPE(AA)") if with_adjective else None
                 noun = rule.add("TYPE(SS)")
                 more_order, more_agree = rule.add_units(shape, UNITS_MAIN)
                 final = rule.add(final_item)
                 said = " ".join(["non %s$%d" % (si, finite)] + ["$%d" % i for i in order]
-                                + ["$%d" % final, "$%d" % noun] + ["$%d" % i for i in more_order])
+                                + ["$%d" % final, "$%d" % noun]
+                                + (["$%d" % adjective] if adjective else [])
+                                + ["$%d" % i for i in more_order])
                 own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
                 features = []
+                if adjective:
+                    features.append("#%d { GENDER = %d NUMBER = %d }" % (adjective, noun, noun))
                 if finite_features:
                     features.append("#%d { %s }" % (finite, finite_features))
                 if kind == "participle":

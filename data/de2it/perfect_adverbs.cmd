@@ -672,6 +672,78 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(KWRD("haben") + WORD("ich") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $5 $4" } #4 { GENDER = 5 NUMBER = 5 } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $5 $4" } #4 { GENDER = 5 NUMBER = 5 } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $4" } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $4" } #4 { GENDER = 5 NUMBER = 5 } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $4" } #4 { GENDER = 5 NUMBER = 5 } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $4 $3" } #3 { GENDER = 4 NUMBER = 4 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $4 $3 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $5 $4 $6" } #4 { GENDER = 5 NUMBER = 5 } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $5 $4 $6" } #4 { GENDER = 5 NUMBER = 5 } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $5 $4 $6" } #4 { GENDER = 5 NUMBER = 5 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $5 $4 $6" } #4 { GENDER = 5 NUMBER = 5 } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $5 $4 $6" } #4 { GENDER = 5 NUMBER = 5 } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $4 $3 $5" } #3 { GENDER = 4 NUMBER = 4 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $4 $3 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -743,6 +815,78 @@ KEYWORD("haben") {
   }
   MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $7 $6 $5" } #5 { GENDER = 6 NUMBER = 6 } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $7 $6 $5" } #5 { GENDER = 6 NUMBER = 6 } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $7 $6 $5" } #5 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $6 $5" } #5 { GENDER = 6 NUMBER = 6 } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $6 $5" } #5 { GENDER = 6 NUMBER = 6 } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $6 $5 $4" } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #1 { PERSON = FIRST NUMBER = SINGULAR } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #2 { PERSON = FIRST NUMBER = SINGULAR } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $8 $6 $5 $7" } #5 { GENDER = 6 NUMBER = 6 } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $8 $6 $5 $7" } #5 { GENDER = 6 NUMBER = 6 } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $8 $6 $5 $7" } #5 { GENDER = 6 NUMBER = 6 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $8 $6 $5 $7" } #5 { GENDER = 6 NUMBER = 6 } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $8 $6 $5 $7" } #5 { GENDER = 6 NUMBER = 6 } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $7 $5 $4 $6" } #4 { GENDER = 5 NUMBER = 5 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #1 { PERSON = FIRST NUMBER = SINGULAR } #9 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #9 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #9 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #9 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #2 { PERSON = FIRST NUMBER = SINGULAR } #9 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
@@ -9421,6 +9565,90 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $3 $4 $5" } }
   }
+  MATCH(KWRD("können") + WORD("ich") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $5 $4" } #4 { GENDER = 5 NUMBER = 5 } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $5 $4" } #4 { GENDER = 5 NUMBER = 5 } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $4" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $6 $5 $4" } #4 { GENDER = 5 NUMBER = 5 } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $4" } #4 { GENDER = 5 NUMBER = 5 } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $4" } #4 { GENDER = 5 NUMBER = 5 } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $4 $3" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("können") + WORD("ich") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #1 { PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("wir") + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("ich") + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $4 $3 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("können") + WORD("ich") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $5 $4 $6" } #4 { GENDER = 5 NUMBER = 5 } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $5 $4 $6" } #4 { GENDER = 5 NUMBER = 5 } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $5 $4 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $7 $5 $4 $6" } #4 { GENDER = 5 NUMBER = 5 } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $5 $4 $6" } #4 { GENDER = 5 NUMBER = 5 } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $5 $4 $6" } #4 { GENDER = 5 NUMBER = 5 } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $4 $3 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("können") + WORD("ich") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $4 $3 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("können") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -9504,6 +9732,90 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $7 $4 $5 $6" } }
+  }
+  MATCH(KWRD("können") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $7 $6 $5" } #5 { GENDER = 6 NUMBER = 6 } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $7 $6 $5" } #5 { GENDER = 6 NUMBER = 6 } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $7 $6 $5" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $3 $7 $6 $5" } #5 { GENDER = 6 NUMBER = 6 } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $6 $5" } #5 { GENDER = 6 NUMBER = 6 } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $6 $5" } #5 { GENDER = 6 NUMBER = 6 } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $6 $5 $4" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #1 { PERSON = THIRD NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("können") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $8 $6 $5 $7" } #5 { GENDER = 6 NUMBER = 6 } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $8 $6 $5 $7" } #5 { GENDER = 6 NUMBER = 6 } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $8 $6 $5 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $3 $8 $6 $5 $7" } #5 { GENDER = 6 NUMBER = 6 } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $8 $6 $5 $7" } #5 { GENDER = 6 NUMBER = 6 } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $8 $6 $5 $7" } #5 { GENDER = 6 NUMBER = 6 } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $7 $5 $4 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $9 $6 $5 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $8 $5 $4 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("können") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }

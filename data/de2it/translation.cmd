@@ -604,6 +604,17 @@ KEYWORD("$AI$") {
   MATCH(WORD("bin","bist","ist","war","warst") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $3" } #2 { GRAMTYPE = RI TRANSLATION = "un" GENDER = 3 NUMBER = 3 } }
   }
+  // So with "das" or "es" after the verb, left to the Italian verb: "Ist
+  // das keine gute Idee?" is "Non è una buona idea?".
+  MATCH(WORD("ist","war") + WORD("das","es") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) | WORD(PRENOMINALS) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $4 $5" } #3 { GRAMTYPE = RI TRANSLATION = "un" GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ist","war") + WORD("das","es") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $5 $4" } #3 { GRAMTYPE = RI TRANSLATION = "un" GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ist","war") + WORD("das","es") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $4" } #3 { GRAMTYPE = RI TRANSLATION = "un" GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 più $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -621,6 +632,17 @@ KEYWORD("$AI$") {
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
+  }
+  // An adjective between "kein" and its noun follows the noun and agrees
+  // with it: "Sie hat keine echten Freunde" is "Non ha amici veri".
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $3" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   // So after a subject pronoun that follows the verb: "Heute habe ich
   // keine Zeit" is "Oggi non ho tempo".
@@ -4169,6 +4191,9 @@ KEYWORD("es gibt") {
   MATCH(KWRD("es gibt") + WORD("keine") + TYPE(SS) | SUFFIX("en","ln","rn","eme","ts","os","ys","ls","bs")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci sono $3" } }
   }
+  MATCH(KWRD("es gibt") + WORD("keine") + TYPE(AA) + TYPE(SS) | SUFFIX("en","ln","rn","eme","ts","os","ys","ls","bs")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci sono $4 $3" } #4 { NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = PLURAL } }
+  }
   MATCH(KWRD("es gibt") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non c'è più $3" } }
   }
@@ -4188,6 +4213,9 @@ KEYWORD("gibt es") {
   }
   MATCH(KWRD("gibt es") + WORD("keine") + TYPE(SS) | SUFFIX("en","ln","rn","eme","ts","os","ys","ls","bs")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci sono $3" } }
+  }
+  MATCH(KWRD("gibt es") + WORD("keine") + TYPE(AA) + TYPE(SS) | SUFFIX("en","ln","rn","eme","ts","os","ys","ls","bs")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci sono $4 $3" } #4 { NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = PLURAL } }
   }
   MATCH(KWRD("gibt es") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non c'è più $3" } }
@@ -4829,6 +4857,11 @@ KEYWORD("lassen") {
   }
   MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  // "das" or "es" is the object, joined to the Italian verb ("Lass uns
+  // das machen" is "Facciamolo").
+  MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + WORD("das","es") + TYPE(VT,VI,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4lo" } #4 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" } #4 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }

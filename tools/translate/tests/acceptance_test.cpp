@@ -2120,6 +2120,20 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A passive with "venire" reads back with its place after the
     // participle ("gestohlen vor dem Bahnhof").
     {"It2De", "La bicicletta venne rubata ieri davanti alla stazione."},
+    // A negated noun with an adjective after it reads back with the
+    // adjective left after the noun, uninflected ("keine Freunde wahr").
+    {"It2De", "Lui non ha amici veri."},
+    {"It2De", "Non ci sono alberghi economici."},
+    {"It2De", "Lui non vuole comprare scarpe care."},
+    // Italian "preoccuparsi" negated reads back word for word ("Nicht
+    // sorgt euch"), where German says "sich keine Sorgen machen".
+    {"It2De", "Non preoccupatevi!"},
+    // A first person plural proposal with its clitic joined reads back as
+    // a bare verb ("Machen das"), where German says "Lass uns das machen".
+    {"It2De", "Facciamolo."},
+    // A question with its subject left to the verb reads back without one
+    // ("War kein Fall?"), where German names "das".
+    {"It2De", "Non era un caso?"},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
