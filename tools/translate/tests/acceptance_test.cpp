@@ -68,6 +68,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "The old man reads the newspaper."},
     // "so many" reads into French as "tant de", as right as "tellement de".
     {"En2Fr", "She has so many friends."},
+    // "please" reads into French as "s'il vous plaît", as right as "je vous
+    // prie".
+    {"En2Fr", "Wait here, please."},
     // English "it" of a thing reads into French as "il", where everyday
     // speech says "ça".
     {"En2Fr", "It doesn't bother me."},
