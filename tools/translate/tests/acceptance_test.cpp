@@ -71,6 +71,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "please" reads into French as "s'il vous plaît", as right as "je vous
     // prie".
     {"En2Fr", "Wait here, please."},
+    // "make sense" reads into French word for word, "faire sens".
+    {"En2Fr", "Your question doesn't make any sense."},
     // English "it" of a thing reads into French as "il", where everyday
     // speech says "ça".
     {"En2Fr", "It doesn't bother me."},
