@@ -73,6 +73,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "Wait here, please."},
     // "make sense" reads into French word for word, "faire sens".
     {"En2Fr", "Your question doesn't make any sense."},
+    // "my fault" after "be" reads into French as "ma faute", as right as
+    // "de ma faute".
+    {"En2Fr", "Everything is my fault."},
     // English "it" of a thing reads into French as "il", where everyday
     // speech says "ça".
     {"En2Fr", "It doesn't bother me."},
