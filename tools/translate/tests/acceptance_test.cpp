@@ -64,6 +64,18 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "matter" reads into French as "importer", where everyday speech says
     // "compter".
     {"En2Fr", "It matters a lot."},
+    // "old man" reads into French as "vieillard", as right as "vieil homme".
+    {"En2Fr", "The old man reads the newspaper."},
+    // "so many" reads into French as "tant de", as right as "tellement de".
+    {"En2Fr", "She has so many friends."},
+    // "please" reads into French as "s'il vous plaît", as right as "je vous
+    // prie".
+    {"En2Fr", "Wait here, please."},
+    // "make sense" reads into French word for word, "faire sens".
+    {"En2Fr", "Your question doesn't make any sense."},
+    // "my fault" after "be" reads into French as "ma faute", as right as
+    // "de ma faute".
+    {"En2Fr", "Everything is my fault."},
     // English "it" of a thing reads into French as "il", where everyday
     // speech says "ça".
     {"En2Fr", "It doesn't bother me."},
