@@ -174,6 +174,8 @@ def impersonal(after, kind):
     return "si " if kind == "infinitive" else None
 
 
+# An adverb or a question word that opens a main clause before its verb.
+OPENER = "TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)"
 # Where the subject stands: (items before the verb, items after it, the
 # features it gives the finite verb, the phrase's own features).
 SUBJECTS_MAIN = [
@@ -188,6 +190,12 @@ SUBJECTS_MAIN = [
     ([], [MAN], "PERSON = THIRD NUMBER = SINGULAR", ""),
     (['WORD("wir")'], [], "MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL", ""),
     (['WORD("ich")'], [], "PERSON = FIRST NUMBER = SINGULAR", ""),
+    # "sie" right after the finite verb that follows an opening adverb or
+    # question word is its subject, left to the verb's ending ("Gestern hat
+    # sie das Auto gekauft" is "Ieri ha comprato la macchina"); after a
+    # noun or another pronoun it is the object, which the rules of an
+    # object pronoun take. The opening word is said first.
+    ([OPENER], ['WORD("sie")'], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
     ([], [], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
 ]
 
@@ -306,7 +314,7 @@ def light_adverb_rules(keyword):
                     gap = " ".join("$%d" % i for i in order)
                     lead = adverb_lead + ("$%d " % object_pronoun if object_pronoun else "") + si
                     own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
-                    kept = "$1 " if before == [KEPT_SUBJECT] else ""
+                    kept = "$1 " if before in ([KEPT_SUBJECT], [OPENER]) else ""
                     middle = "$%d " % adverb if adverb_said and not said_after else ""
                     final_said = "$%d $%d" % (final, adverb) if said_after else "$%d" % final
                     said = ("%s%s$%d %s%s %s" % (kept, lead, finite, middle, final_said, gap)).strip()
@@ -364,6 +372,8 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
             final = rule.add(participle_after_pronoun(final_item, object_pronoun))
             gap = " ".join("$%d" % i for i in order)
             lead = ("non " if nicht else "") + ("$%d " % object_pronoun if object_pronoun else "") + si
+            if before == [OPENER]:
+                lead = "$1 " + lead
             features = []
             if kind in ("future", "conditional"):
                 person = (finite_features.replace("MODE = INDICATIVE ", "") if finite_features
@@ -410,6 +420,8 @@ def kein_rules(keyword):
     for before_kein, with_adjective in product(((), ("F",)), (False, True)):
         for shape in shapes(2, with_empty=True):
             for before, after, finite_features, zero_features in subjects:
+                if before == [OPENER]:
+                    continue  # (these rules do not say the opening word)
                 si = impersonal(after, kind)
                 if si is None:
                     continue
@@ -971,6 +983,8 @@ def gehen_purpose_rules():
             features += agreement(agree)
             out.append(rule.text('GRAMTYPE = VT CASE = 1 TRANSLATION = "%s"' % said, features))
         for before, after, finite_features, zero_features in LIGHT_SUBJECTS:
+            if before == [OPENER]:
+                continue  # (these rules do not say the opening word)
             if after == [MAN]:
                 continue
             rule, finite, _ = clause_opening(before, finite_item, after, False)
@@ -1006,6 +1020,8 @@ def perception_rules():
             if not pronoun and not shape:
                 continue
             for before, after, finite_features, zero_features in LIGHT_SUBJECTS:
+                if before == [OPENER]:
+                    continue  # (these rules do not say the opening word)
                 if after == [MAN] or before == [KEPT_SUBJECT]:
                     continue
                 rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)

@@ -903,6 +903,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -923,6 +926,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -945,6 +951,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -965,6 +974,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
@@ -987,6 +999,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -1007,6 +1022,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
@@ -1029,6 +1047,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -1049,6 +1070,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -1071,6 +1095,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -1091,6 +1118,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
@@ -1113,6 +1143,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -1133,6 +1166,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
@@ -1155,6 +1191,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -1175,6 +1214,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -1197,6 +1239,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -1217,6 +1262,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -1239,6 +1287,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -1259,6 +1310,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
@@ -1281,6 +1335,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $9 $6 $8 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -1301,6 +1358,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $8 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
@@ -1323,6 +1383,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -1343,6 +1406,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $7 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -1365,6 +1431,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -1385,6 +1454,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $8 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -1407,6 +1479,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -1427,6 +1502,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $6" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -1449,6 +1527,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -1469,6 +1550,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $9 $5 $7 $6" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -1491,6 +1575,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $7 $8 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -1511,6 +1598,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
@@ -1533,6 +1623,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $6 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $6 $7 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -1553,6 +1646,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
@@ -1575,6 +1671,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $7 $8 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -1595,6 +1694,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -1617,6 +1719,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -1637,6 +1742,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -1659,6 +1767,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -1679,6 +1790,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
@@ -1701,6 +1815,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
   }
@@ -1721,6 +1838,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
@@ -1743,6 +1863,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
   }
@@ -1763,6 +1886,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
@@ -1785,6 +1911,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
   }
@@ -1805,6 +1934,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
@@ -1827,6 +1959,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -1847,6 +1982,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -1869,6 +2007,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -1889,6 +2030,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
@@ -1911,6 +2055,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -1931,6 +2078,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
@@ -1953,6 +2103,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
   }
@@ -1973,6 +2126,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
@@ -1995,6 +2151,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $9 $6 $8 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -2015,6 +2174,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $8 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
@@ -2037,6 +2199,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -2057,6 +2222,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $7 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
@@ -2079,6 +2247,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -2099,6 +2270,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $8 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
@@ -2121,6 +2295,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
@@ -2141,6 +2318,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $6" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
@@ -2163,6 +2343,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #8 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -2183,6 +2366,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $9 $5 $7 $6" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #8 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -2205,6 +2391,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $7 $8 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -2225,6 +2414,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #8 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
@@ -2247,6 +2439,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $6 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $6 $7 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
   }
@@ -2267,6 +2462,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #8 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
@@ -2289,6 +2487,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $7 $8 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
   }
@@ -2309,6 +2510,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #8 { TRANSLATION = "appena" } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
@@ -2331,6 +2535,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -2351,6 +2558,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -2373,6 +2583,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -2393,6 +2606,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
@@ -2415,6 +2631,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -2435,6 +2654,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
@@ -2457,6 +2679,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -2477,6 +2702,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -2499,6 +2727,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -2519,6 +2750,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
@@ -2541,6 +2775,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -2561,6 +2798,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
@@ -2583,6 +2823,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -2603,6 +2846,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -2625,6 +2871,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -2645,6 +2894,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -2667,6 +2919,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -2687,6 +2942,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
@@ -2709,6 +2967,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $8 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -2729,6 +2990,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $8 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
@@ -2751,6 +3015,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -2771,6 +3038,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $7 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -2793,6 +3063,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -2813,6 +3086,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $8 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -2835,6 +3111,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -2855,6 +3134,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $6" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -2877,6 +3159,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -2897,6 +3182,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $7 $6" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -2919,6 +3207,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $7 $8 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -2939,6 +3230,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
@@ -2961,6 +3255,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5 $6 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $6 $7 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -2981,6 +3278,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
@@ -3003,6 +3303,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $7 $8 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -3023,6 +3326,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -3045,6 +3351,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -3065,6 +3374,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -3087,6 +3399,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -3107,6 +3422,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
@@ -3129,6 +3447,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -3149,6 +3470,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
@@ -3171,6 +3495,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -3191,6 +3518,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -3213,6 +3543,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -3233,6 +3566,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
@@ -3255,6 +3591,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $6 $8 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -3275,6 +3614,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
@@ -3297,6 +3639,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -3317,6 +3662,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $7 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -3339,6 +3687,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -3359,6 +3710,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -3381,6 +3735,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -3401,6 +3758,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $6" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -3423,6 +3783,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -3443,6 +3806,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -3465,6 +3831,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -3485,6 +3854,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
@@ -3507,6 +3879,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } }
   }
@@ -3527,6 +3902,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
@@ -3549,6 +3927,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } }
   }
@@ -3569,6 +3950,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } }
@@ -3591,6 +3975,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } }
   }
@@ -3611,6 +3998,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
@@ -3633,6 +4023,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -3653,6 +4046,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -3675,6 +4071,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -3695,6 +4094,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
@@ -3717,6 +4119,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -3737,6 +4142,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } }
@@ -3759,6 +4167,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } }
   }
@@ -3779,6 +4190,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
@@ -3801,6 +4215,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $8 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -3821,6 +4238,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $8 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
@@ -3843,6 +4263,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -3863,6 +4286,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $7 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
@@ -3885,6 +4311,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -3905,6 +4334,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $8 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
@@ -3927,6 +4359,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
   }
@@ -3947,6 +4382,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $6" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
@@ -3969,6 +4407,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #8 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -3989,6 +4430,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $7 $6" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #8 { TRANSLATION = "più" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -4011,6 +4455,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $7 $8 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -4031,6 +4478,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #8 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
@@ -4053,6 +4503,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5 $6 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $6 $7 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } }
   }
@@ -4073,6 +4526,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #8 { TRANSLATION = "più" } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
@@ -4095,6 +4551,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $7 $8 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } }
   }
@@ -4115,6 +4574,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #8 { TRANSLATION = "più" } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } }
@@ -4137,6 +4599,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -4157,6 +4622,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
@@ -4179,6 +4647,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $7 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -4199,6 +4670,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
@@ -4221,6 +4695,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -4241,6 +4718,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $4 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -4263,6 +4743,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -4283,6 +4766,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -4305,6 +4791,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -4325,6 +4814,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -4347,6 +4839,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $8 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -4367,6 +4862,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $8 $5 $7 $6" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -4389,6 +4887,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $7 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -4409,6 +4910,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $8 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
@@ -4431,6 +4935,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $7 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -4451,6 +4958,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $8 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
@@ -4473,6 +4983,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $7 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -4493,6 +5006,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $8 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -4515,6 +5031,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -4535,6 +5054,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
@@ -4557,6 +5079,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $6 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $8 $7 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -4577,6 +5102,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
@@ -4599,6 +5127,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -4619,6 +5150,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -4641,6 +5175,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -4661,6 +5198,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -4683,6 +5223,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -4703,6 +5246,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -4725,6 +5271,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $9 $8 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -4745,6 +5294,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $9 $8 $5 $7 $6" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $8 $7 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -4767,6 +5319,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $7 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -4787,6 +5342,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $9 $8 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
@@ -4809,6 +5367,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $7 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -4829,6 +5390,9 @@ KEYWORD("haben") {
   }
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $9 $8 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
@@ -4851,6 +5415,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $7 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -4872,6 +5439,9 @@ KEYWORD("haben") {
   MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $9 $8 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -4886,6 +5456,9 @@ KEYWORD("haben") {
   }
   MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
 }
 KEYWORD("sein") {
@@ -5321,6 +5894,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -5341,6 +5917,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -5363,6 +5942,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -5383,6 +5965,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
@@ -5405,6 +5990,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -5425,6 +6013,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
@@ -5447,6 +6038,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -5467,6 +6061,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -5489,6 +6086,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -5509,6 +6109,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
@@ -5531,6 +6134,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -5551,6 +6157,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
@@ -5573,6 +6182,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -5593,6 +6205,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -5615,6 +6230,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -5635,6 +6253,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -5657,6 +6278,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -5677,6 +6301,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
@@ -5699,6 +6326,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $9 $6 $8 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -5719,6 +6349,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $8 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
@@ -5741,6 +6374,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -5761,6 +6397,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $7 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -5783,6 +6422,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -5803,6 +6445,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $8 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -5825,6 +6470,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -5845,6 +6493,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $6" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -5867,6 +6518,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -5887,6 +6541,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $9 $5 $7 $6" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -5909,6 +6566,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $7 $8 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -5929,6 +6589,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
@@ -5951,6 +6614,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $6 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $6 $7 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -5971,6 +6637,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
@@ -5993,6 +6662,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $7 $8 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -6013,6 +6685,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -6035,6 +6710,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -6055,6 +6733,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -6077,6 +6758,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -6097,6 +6781,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
@@ -6119,6 +6806,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
   }
@@ -6139,6 +6829,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
@@ -6161,6 +6854,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
   }
@@ -6181,6 +6877,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
@@ -6203,6 +6902,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
   }
@@ -6223,6 +6925,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
@@ -6245,6 +6950,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -6265,6 +6973,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -6287,6 +6998,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -6307,6 +7021,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
@@ -6329,6 +7046,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -6349,6 +7069,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
@@ -6371,6 +7094,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
   }
@@ -6391,6 +7117,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
@@ -6413,6 +7142,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $9 $6 $8 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -6433,6 +7165,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $8 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
@@ -6455,6 +7190,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -6475,6 +7213,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $7 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
@@ -6497,6 +7238,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -6517,6 +7261,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $8 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
@@ -6539,6 +7286,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
@@ -6559,6 +7309,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5 $6" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
@@ -6581,6 +7334,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #8 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -6601,6 +7357,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $9 $5 $7 $6" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #8 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -6623,6 +7382,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $7 $8 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -6643,6 +7405,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #8 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
@@ -6665,6 +7430,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $6 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $6 $7 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
   }
@@ -6685,6 +7453,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #8 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
@@ -6707,6 +7478,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $7 $8 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
   }
@@ -6727,6 +7501,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #8 { TRANSLATION = "appena" } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
@@ -6749,6 +7526,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -6769,6 +7549,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -6791,6 +7574,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -6811,6 +7597,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
@@ -6833,6 +7622,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -6853,6 +7645,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
@@ -6875,6 +7670,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -6895,6 +7693,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -6917,6 +7718,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -6937,6 +7741,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
@@ -6959,6 +7766,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -6979,6 +7789,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
@@ -7001,6 +7814,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -7021,6 +7837,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -7043,6 +7862,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -7063,6 +7885,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -7085,6 +7910,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -7105,6 +7933,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
@@ -7127,6 +7958,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $8 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -7147,6 +7981,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $8 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
@@ -7169,6 +8006,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -7189,6 +8029,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $7 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -7211,6 +8054,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -7231,6 +8077,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $8 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -7253,6 +8102,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -7273,6 +8125,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $6" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -7295,6 +8150,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -7315,6 +8173,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $7 $6" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -7337,6 +8198,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $7 $8 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -7357,6 +8221,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
@@ -7379,6 +8246,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5 $6 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $6 $7 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -7399,6 +8269,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
@@ -7421,6 +8294,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $7 $8 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -7441,6 +8317,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -7463,6 +8342,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -7483,6 +8365,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -7505,6 +8390,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -7525,6 +8413,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
@@ -7547,6 +8438,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -7567,6 +8461,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
@@ -7589,6 +8486,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -7609,6 +8509,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -7631,6 +8534,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nicht") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -7651,6 +8557,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
@@ -7673,6 +8582,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $6 $8 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -7693,6 +8605,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
@@ -7715,6 +8630,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -7735,6 +8653,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $7 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -7757,6 +8678,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -7777,6 +8701,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -7799,6 +8726,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -7819,6 +8749,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $6" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -7841,6 +8774,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -7861,6 +8797,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -7883,6 +8822,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -7903,6 +8845,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
@@ -7925,6 +8870,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } }
   }
@@ -7945,6 +8893,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
@@ -7967,6 +8918,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } }
   }
@@ -7987,6 +8941,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } }
@@ -8009,6 +8966,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "più" } }
   }
@@ -8029,6 +8989,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
@@ -8051,6 +9014,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -8071,6 +9037,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -8093,6 +9062,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -8113,6 +9085,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
@@ -8135,6 +9110,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -8155,6 +9133,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } }
@@ -8177,6 +9158,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } }
   }
@@ -8197,6 +9181,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
@@ -8219,6 +9206,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $8 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -8239,6 +9229,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $8 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
@@ -8261,6 +9254,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -8281,6 +9277,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $7 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
@@ -8303,6 +9302,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -8323,6 +9325,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $8 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
@@ -8345,6 +9350,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $7 $8" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
   }
@@ -8365,6 +9373,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $6" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "più" } }
@@ -8387,6 +9398,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #8 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -8407,6 +9421,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $7 $6" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #8 { TRANSLATION = "più" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -8429,6 +9446,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $7 $8 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -8449,6 +9469,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #8 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
@@ -8471,6 +9494,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5 $6 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $6 $7 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } }
   }
@@ -8491,6 +9517,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #8 { TRANSLATION = "più" } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
@@ -8513,6 +9542,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $7 $8 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "più" } }
   }
@@ -8533,6 +9565,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #8 { TRANSLATION = "più" } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "più" } }
@@ -8555,6 +9590,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -8575,6 +9613,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
@@ -8597,6 +9638,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $7 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -8617,6 +9661,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
@@ -8639,6 +9686,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -8659,6 +9709,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $4 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -8681,6 +9734,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -8701,6 +9757,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -8723,6 +9782,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -8743,6 +9805,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -8765,6 +9830,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $8 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -8785,6 +9853,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $8 $5 $7 $6" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -8807,6 +9878,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $7 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -8827,6 +9901,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $8 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
@@ -8849,6 +9926,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $7 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -8869,6 +9949,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $8 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
@@ -8891,6 +9974,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $7 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -8911,6 +9997,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $8 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -8933,6 +10022,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -8953,6 +10045,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
@@ -8975,6 +10070,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $6 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $8 $7 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -8995,6 +10093,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
@@ -9017,6 +10118,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -9037,6 +10141,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -9059,6 +10166,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -9079,6 +10189,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -9101,6 +10214,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -9121,6 +10237,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
@@ -9143,6 +10262,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $9 $8 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -9163,6 +10285,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $9 $8 $5 $7 $6" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $8 $7 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -9185,6 +10310,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $7 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -9205,6 +10333,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $9 $8 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
@@ -9227,6 +10358,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $7 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -9247,6 +10381,9 @@ KEYWORD("sein") {
   }
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $9 $8 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
@@ -9269,6 +10406,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $7 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -9290,6 +10430,9 @@ KEYWORD("sein") {
   MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $9 $8 $5 $6 $7" } #9 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -9304,6 +10447,9 @@ KEYWORD("sein") {
   }
   MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("sein") | TYPE(BE) + WORD("sie") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
 }
 KEYWORD("können","müssen","wollen","sollen","dürfen") {
@@ -9835,6 +10981,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -9858,6 +11007,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -9883,6 +11035,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -9906,6 +11061,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
@@ -9931,6 +11089,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $5" }  }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $4" }  }
   }
@@ -9954,6 +11115,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
@@ -9979,6 +11143,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $5 $6" }  }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $4 $5" }  }
   }
@@ -10002,6 +11169,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $5 $6 $7" }  }
   }
   MATCH(WORD("er","sie") + KWRD("können") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" }  }
@@ -10027,6 +11197,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $6 $7 $8" } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
@@ -10050,6 +11223,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $6 $8 $7" } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
@@ -10075,6 +11251,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -10098,6 +11277,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $6 $7 $8" } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
@@ -10123,6 +11305,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $7 $6" }  }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $5" }  }
   }
@@ -10146,6 +11331,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $6 $7 $8" } #7 { GENDER = 8 NUMBER = 8 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
@@ -10171,6 +11359,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $6 $7" }  }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $5 $6" }  }
   }
@@ -10194,6 +11385,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $6 $7 $8" }  }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $5 $6 $7" }  }
@@ -10219,6 +11413,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $6 $7" } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #3 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -10242,6 +11439,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { TRANSLATION = "più" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $7 $6" } #4 { TRANSLATION = "più" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $6 $5" } #3 { TRANSLATION = "più" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -10267,6 +11467,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $7 $5 $6" } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $6 $4 $5" } #3 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -10290,6 +11493,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $6 $7" } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #3 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
@@ -10315,6 +11521,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { TRANSLATION = "più" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $6 $5" } #4 { TRANSLATION = "più" } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $5 $4" } #3 { TRANSLATION = "più" } }
   }
@@ -10338,6 +11547,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $6 $7" } #4 { TRANSLATION = "più" } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #3 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
@@ -10363,6 +11575,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { TRANSLATION = "più" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $7 $5 $6" } #4 { TRANSLATION = "più" } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $6 $4 $5" } #3 { TRANSLATION = "più" } }
   }
@@ -10386,6 +11601,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { TRANSLATION = "più" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $8 $5 $6 $7" } #4 { TRANSLATION = "più" } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $7 $4 $5 $6" } #3 { TRANSLATION = "più" } }
@@ -10411,6 +11629,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { TRANSLATION = "più" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $5" } #4 { TRANSLATION = "più" } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3 $4" } #3 { TRANSLATION = "più" } }
   }
@@ -10434,6 +11655,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { TRANSLATION = "più" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $5 $6" } #7 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #6 { TRANSLATION = "più" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
@@ -10459,6 +11683,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { TRANSLATION = "più" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $6 $5" } #7 { TRANSLATION = "più" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $5 $4" } #6 { TRANSLATION = "più" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -10482,6 +11709,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { TRANSLATION = "più" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $4 $5" } #6 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $6 $3 $4" } #5 { TRANSLATION = "più" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -10507,6 +11737,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { TRANSLATION = "più" } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $5 $6" } #7 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #6 { TRANSLATION = "più" } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -10530,6 +11763,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4 $5 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { TRANSLATION = "più" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $6 $4" } #5 { TRANSLATION = "più" } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $5 $3" } #4 { TRANSLATION = "più" } }
@@ -10555,6 +11791,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $5 $6" } #7 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #6 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -10578,6 +11817,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $6 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { TRANSLATION = "più" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $4 $5" } #6 { TRANSLATION = "più" } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $6 $3 $4" } #5 { TRANSLATION = "più" } }
@@ -10603,6 +11845,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $7 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { TRANSLATION = "più" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $8 $4 $5 $6" } #7 { TRANSLATION = "più" } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $7 $3 $4 $5" } #6 { TRANSLATION = "più" } }
   }
@@ -10626,6 +11871,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $7 $8" } #5 { TRANSLATION = "più" } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
@@ -10651,6 +11899,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { TRANSLATION = "più" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $8 $7" } #5 { TRANSLATION = "più" } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $7 $6" } #4 { TRANSLATION = "più" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -10674,6 +11925,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $8 $6 $7" } #5 { TRANSLATION = "più" } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $7 $5 $6" } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
@@ -10699,6 +11953,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $7 $8" } #5 { TRANSLATION = "più" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #4 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -10722,6 +11979,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { TRANSLATION = "più" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $7 $6" } #5 { TRANSLATION = "più" } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $6 $5" } #4 { TRANSLATION = "più" } }
@@ -10747,6 +12007,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { TRANSLATION = "più" } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $7 $8" } #5 { TRANSLATION = "più" } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #4 { TRANSLATION = "più" } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -10770,6 +12033,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { TRANSLATION = "più" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $8 $6 $7" } #5 { TRANSLATION = "più" } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $7 $5 $6" } #4 { TRANSLATION = "più" } }
@@ -10795,6 +12061,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { TRANSLATION = "più" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $9 $6 $7 $8" } #5 { TRANSLATION = "più" } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #4 { TRANSLATION = "più" } }
   }
@@ -10818,6 +12087,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { TRANSLATION = "più" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $5 $6" } #5 { TRANSLATION = "più" } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $5" } #4 { TRANSLATION = "più" } }
@@ -10843,6 +12115,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $6 $7" } #8 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #7 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -10866,6 +12141,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { TRANSLATION = "più" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $7 $6" } #8 { TRANSLATION = "più" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $6 $5" } #7 { TRANSLATION = "più" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -10891,6 +12169,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $7 $8 $5 $6" } #7 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $7 $4 $5" } #6 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -10914,6 +12195,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $6 $7" } #8 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #7 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
@@ -10939,6 +12223,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5 $6 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { TRANSLATION = "più" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $6 $7 $5" } #6 { TRANSLATION = "più" } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $5 $6 $4" } #5 { TRANSLATION = "più" } }
   }
@@ -10962,6 +12249,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $6 $7" } #8 { TRANSLATION = "più" } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #7 { TRANSLATION = "più" } #5 { GENDER = 6 NUMBER = 6 } }
@@ -10987,6 +12277,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { TRANSLATION = "più" } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $7 $8 $5 $6" } #7 { TRANSLATION = "più" } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $7 $4 $5" } #6 { TRANSLATION = "più" } }
   }
@@ -11010,6 +12303,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { TRANSLATION = "più" } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $9 $5 $6 $7" } #8 { TRANSLATION = "più" } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #7 { TRANSLATION = "più" } }
@@ -11035,6 +12331,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $4" }  }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $3" }  }
   }
@@ -11058,6 +12357,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $7 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
@@ -11083,6 +12385,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -11106,6 +12411,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -11131,6 +12439,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $7 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -11154,6 +12465,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $5 $4" }  }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $4 $3" }  }
@@ -11179,6 +12493,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $7 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -11202,6 +12519,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $4 $5" }  }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $5 $3 $4" }  }
@@ -11227,6 +12547,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $8 $7 $4 $5 $6" }  }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" }  }
   }
@@ -11250,6 +12573,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $6 $5" }  }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $5 $4" }  }
@@ -11275,6 +12601,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -11298,6 +12627,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $8 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -11323,6 +12655,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $7 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -11346,6 +12681,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
@@ -11371,6 +12709,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $7 $6 $5" }  }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $5 $4" }  }
   }
@@ -11394,6 +12735,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $8 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
@@ -11419,6 +12763,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $8 $7 $5 $6" }  }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $6 $4 $5" }  }
   }
@@ -11442,6 +12789,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $4 $2 $9 $8 $5 $6 $7" }  }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" }  }
@@ -11467,6 +12817,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $4" }  }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }  }
   }
@@ -11490,6 +12843,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $8 $7 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
@@ -11515,6 +12871,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $6 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $8 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -11538,6 +12897,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -11563,6 +12925,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $8 $7 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -11586,6 +12951,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $5 $4" }  }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" }  }
@@ -11611,6 +12979,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $8 $7 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -11634,6 +13005,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $6 $4 $5" }  }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" }  }
@@ -11659,6 +13033,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $8 $7 $4 $5 $6" }  }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" }  }
   }
@@ -11682,6 +13059,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $6 $5" }  }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $5 $4" }  }
@@ -11707,6 +13087,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $9 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $8 $7 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -11730,6 +13113,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $9 $8 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $8 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
@@ -11755,6 +13141,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $7 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -11778,6 +13167,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $9 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $8 $7 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
@@ -11803,6 +13195,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $7 $6 $5" }  }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $5 $4" }  }
   }
@@ -11826,6 +13221,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $9 $8 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $8 $7 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
@@ -11851,6 +13249,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $8 $7 $5 $6" }  }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $6 $4 $5" }  }
   }
@@ -11875,6 +13276,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $9 $8 $5 $6 $7" }  }
+  }
   MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $8 $7 $4 $5 $6" }  }
   }
@@ -11892,6 +13296,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("man") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "si $1 $3" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("können") + WORD("sie") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4" }  }
   }
 }
 KEYWORD("$DD$") {

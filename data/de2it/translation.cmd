@@ -1779,6 +1779,12 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  // "sie" after an opening adverb or question word and "haben" is the
+  // subject, the object pronoun after it goes before the verb ("Warum hat
+  // sie dich angerufen?" is "Perché ti ha chiamato?").
+  MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $4 $2 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
