@@ -38,6 +38,15 @@ KEYWORD("$SS$") {
 // So after a name the dictionary gives a gender ("Parigi" is feminine:
 // "Paris ist schön" is "Parigi è bella").
 KEYWORD("$NP$") {
+  // A name after a noun and its preposition ("der Hund von Anna", "Annas
+  // Hund") leaves the predicate adjective to that noun: "Der Hund von
+  // Anna ist klein" is "Il cane di Anna è piccolo".
+  MATCH(TYPE(SS) + TYPE(PP) + KWRD("$NP$") + TYPE(BE) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #6 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS) + TYPE(PP) + KWRD("$NP$") + TYPE(BE) + TYPE(AA)) {
+    ACTION { #5 { GENDER = 1 NUMBER = 1 } }
+  }
   MATCH(KWRD("$NP$") + TYPE(BE) + TYPE(DD,XM) + TYPE(AA,XM)) {
     ACTION { #4 { GENDER = 1 NUMBER = 1 } }
   }

@@ -907,7 +907,7 @@ ADVERB_COMMENT = """// A short adverb before the participle of a perfect goes be
 # The subjects that stand after the finite verb.
 SUBJECTS_AFTER = [s for s in SUBJECTS_MAIN if s[1]]
 # A noun subject before "sein", with its determiner or alone.
-NOUN_SUBJECTS = (["TYPE(RD,RI,AP,AI)", "TYPE(SS)"], ["TYPE(SS)"])
+NOUN_SUBJECTS = (["TYPE(RD,RI,AP,AI)", "TYPE(SS)"], ["TYPE(SS,NP)"])
 
 
 def noun_subject_rules():

@@ -5465,7 +5465,7 @@ KEYWORD("sein") {
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(VT,VI,VR) + WORD("gegangen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $5 a $4" } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #4 { MODE = INFINITIVE } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + TYPE(VT,VI,VR) + WORD("gegangen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 a $3" } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { MODE = INFINITIVE } }
   }
   MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(VT,VI,VR) + WORD("gegangen")) {
@@ -5492,7 +5492,7 @@ KEYWORD("sein") {
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $8 a $7 $4 $5 $6" } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #7 { MODE = INFINITIVE } #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 a $6 $3 $4 $5" } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
@@ -5519,7 +5519,7 @@ KEYWORD("sein") {
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $8 a $7 $4 $6 $5" } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #7 { MODE = INFINITIVE } #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 a $6 $3 $5 $4" } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #6 { MODE = INFINITIVE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
@@ -5546,7 +5546,7 @@ KEYWORD("sein") {
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $7 a $6 $4 $5" } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #6 { MODE = INFINITIVE } #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 a $5 $3 $4" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #5 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
@@ -5573,7 +5573,7 @@ KEYWORD("sein") {
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $8 a $7 $4 $5 $6" } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #7 { MODE = INFINITIVE } #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 a $6 $3 $4 $5" } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
@@ -5600,7 +5600,7 @@ KEYWORD("sein") {
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $6 a $5 $4" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #5 { MODE = INFINITIVE } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 a $4 $3" } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #4 { MODE = INFINITIVE } }
   }
   MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
@@ -5627,7 +5627,7 @@ KEYWORD("sein") {
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $8 a $7 $4 $5 $6" } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #7 { MODE = INFINITIVE } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 a $6 $3 $4 $5" } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #6 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
@@ -5654,7 +5654,7 @@ KEYWORD("sein") {
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $7 a $6 $4 $5" } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #6 { MODE = INFINITIVE } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 a $5 $3 $4" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #5 { MODE = INFINITIVE } }
   }
   MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
@@ -5681,7 +5681,7 @@ KEYWORD("sein") {
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $8 a $7 $4 $5 $6" } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #7 { MODE = INFINITIVE } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 a $6 $3 $4 $5" } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #6 { MODE = INFINITIVE } }
   }
   MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
@@ -5792,91 +5792,91 @@ KEYWORD("sein") {
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { TRANSLATION = "appena" } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { TRANSLATION = "appena" } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { TRANSLATION = "appena" } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $3 $4" } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $3 $6 $4 $5" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $3 $5 $4" } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $3 $6 $4 $5" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $6 $4 $5" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $4" } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $6 $4 $5" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $3 $4" } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { TRANSLATION = "più" } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $3 $6 $4 $5" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { TRANSLATION = "più" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $3 $5 $4" } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { TRANSLATION = "più" } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $3 $6 $4 $5" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { TRANSLATION = "più" } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
+  MATCH(TYPE(SS,NP) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
   MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
