@@ -41,6 +41,11 @@ KEYWORD("$NP$") {
   // A name after a noun and its preposition ("der Hund von Anna", "Annas
   // Hund") leaves the predicate adjective to that noun: "Der Hund von
   // Anna ist klein" is "Il cane di Anna è piccolo".
+  // Two names joined by "und" take the plural, of the first one's gender
+  // ("Tom und Maria sind müde" is "Tom e Maria sono stanchi").
+  MATCH(TYPE(NP,SS) + WORD("und") + KWRD("$NP$") + TYPE(BE) + TYPE(AA)) {
+    ACTION { #5 { GENDER = 1 NUMBER = PLURAL } }
+  }
   MATCH(TYPE(SS) + TYPE(PP) + KWRD("$NP$") + TYPE(BE) + TYPE(DD,XM) + TYPE(AA,XM)) {
     ACTION { #6 { GENDER = 1 NUMBER = 1 } }
   }
