@@ -174,7 +174,8 @@ def impersonal(after, kind):
     return "si " if kind == "infinitive" else None
 
 
-# An adverb or a question word that opens a main clause before its verb.
+# An adverb (a question word too) or a punctuation mark right before the
+# finite verb of a main clause.
 OPENER = "TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)"
 # Where the subject stands: (items before the verb, items after it, the
 # features it gives the finite verb, the phrase's own features).
@@ -190,8 +191,8 @@ SUBJECTS_MAIN = [
     ([], [MAN], "PERSON = THIRD NUMBER = SINGULAR", ""),
     (['WORD("wir")'], [], "MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL", ""),
     (['WORD("ich")'], [], "PERSON = FIRST NUMBER = SINGULAR", ""),
-    # "sie" right after the finite verb that follows an opening adverb or
-    # question word is its subject, left to the verb's ending ("Gestern hat
+    # "sie" right after the finite verb that follows an adverb, a question
+    # word or a comma is its subject, left to the verb's ending ("Gestern hat
     # sie das Auto gekauft" is "Ieri ha comprato la macchina"); after a
     # noun or another pronoun it is the object, which the rules of an
     # object pronoun take. The opening word is said first.

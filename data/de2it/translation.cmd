@@ -1779,7 +1779,7 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  // "sie" after an opening adverb or question word and "haben" is the
+  // "sie" after an adverb, a question word or a comma and "haben" is the
   // subject, the object pronoun after it goes before the verb ("Warum hat
   // sie dich angerufen?" is "Perché ti ha chiamato?").
   MATCH(TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("haben") + WORD("sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
