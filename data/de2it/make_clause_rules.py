@@ -177,6 +177,17 @@ def impersonal(after, kind):
 # An adverb (a question word too) or a punctuation mark right before the
 # finite verb of a main clause.
 OPENER = "TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)"
+# A preposition and its noun, with its determiner or not, opens the clause
+# as well ("Im Winter kann es hier schneien").
+OPENERS = ([OPENER], ["TYPE(PP)", "TYPE(SS,NP)"], ["TYPE(PP)", "TYPE(RD,RI,AP,AI)", "TYPE(SS)"])
+
+
+def opener_said(before):
+    """What the words before the finite verb are said as, and their
+    agreement, where they open the clause; None where they do not."""
+    if before not in OPENERS:
+        return None
+    return "".join("$%d " % (i + 1) for i in range(len(before))), agreement([(2, 3)] if len(before) == 3 else [])
 # Where the subject stands: (items before the verb, items after it, the
 # features it gives the finite verb, the phrase's own features).
 SUBJECTS_MAIN = [
@@ -191,12 +202,14 @@ SUBJECTS_MAIN = [
     ([], [MAN], "PERSON = THIRD NUMBER = SINGULAR", ""),
     (['WORD("wir")'], [], "MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL", ""),
     (['WORD("ich")'], [], "PERSON = FIRST NUMBER = SINGULAR", ""),
-    # "sie" right after the finite verb that follows an adverb, a question
-    # word or a comma is its subject, left to the verb's ending ("Gestern hat
-    # sie das Auto gekauft" is "Ieri ha comprato la macchina"); after a
-    # noun or another pronoun it is the object, which the rules of an
-    # object pronoun take. The opening word is said first.
-    ([OPENER], ['WORD("sie")'], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
+    # "sie" or "es" right after the finite verb that follows an adverb, a
+    # question word, a comma or a preposition and its noun is its subject,
+    # left to the verb's ending ("Gestern hat sie das Auto gekauft" is
+    # "Ieri ha comprato la macchina", "Laut Wetterbericht soll es morgen
+    # regnen" "Secondo il bollettino deve piovere domani"); after a noun
+    # subject or a pronoun it is the object, which the rules of an object
+    # pronoun take. The opening words are said first.
+] + [(opener, ['WORD("sie","es")'], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 ") for opener in OPENERS] + [
     ([], [], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
 ]
 
@@ -315,7 +328,11 @@ def light_adverb_rules(keyword):
                     gap = " ".join("$%d" % i for i in order)
                     lead = adverb_lead + ("$%d " % object_pronoun if object_pronoun else "") + si
                     own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
-                    kept = "$1 " if before in ([KEPT_SUBJECT], [OPENER]) else ""
+                    kept = "$1 " if before == [KEPT_SUBJECT] else ""
+                    if opener_said(before):
+                        kept, opener_agrees = opener_said(before)
+                    else:
+                        opener_agrees = []
                     middle = "$%d " % adverb if adverb_said and not said_after else ""
                     final_said = "$%d $%d" % (final, adverb) if said_after else "$%d" % final
                     said = ("%s%s$%d %s%s %s" % (kept, lead, finite, middle, final_said, gap)).strip()
@@ -327,7 +344,7 @@ def light_adverb_rules(keyword):
                         features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
                     if isinstance(adverb_said, str):
                         features.append('#%d { TRANSLATION = "%s" }' % (adverb, adverb_said))
-                    features += agreement(agree)
+                    features += agreement(agree) + opener_agrees
                     out.append("  MATCH(%s) {\n    PHRASE { #0 { %s } %s }\n  }\n"
                                % (" + ".join(rule.items), zero, " ".join(features)))
     return out
@@ -373,8 +390,9 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
             final = rule.add(participle_after_pronoun(final_item, object_pronoun))
             gap = " ".join("$%d" % i for i in order)
             lead = ("non " if nicht else "") + ("$%d " % object_pronoun if object_pronoun else "") + si
-            if before == [OPENER]:
-                lead = "$1 " + lead
+            opener = opener_said(before)
+            if opener:
+                lead = opener[0] + lead
             features = []
             if kind in ("future", "conditional"):
                 person = (finite_features.replace("MODE = INDICATIVE ", "") if finite_features
@@ -397,7 +415,7 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
                     features.append("#%d { %s }" % (finite, finite_features))
                 if kind == "participle":
                     features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
-            features += agreement(agree)
+            features += agreement(agree) + (opener[1] if opener else [])
             out.append("  MATCH(%s) {\n    PHRASE { #0 { %s } %s }\n  }\n"
                        % (" + ".join(rule.items), zero, " ".join(features)))
     return out
@@ -421,7 +439,7 @@ def kein_rules(keyword):
     for before_kein, with_adjective in product(((), ("F",)), (False, True)):
         for shape in shapes(2, with_empty=True):
             for before, after, finite_features, zero_features in subjects:
-                if before == [OPENER]:
+                if before in OPENERS:
                     continue  # (these rules do not say the opening word)
                 si = impersonal(after, kind)
                 if si is None:
@@ -984,7 +1002,7 @@ def gehen_purpose_rules():
             features += agreement(agree)
             out.append(rule.text('GRAMTYPE = VT CASE = 1 TRANSLATION = "%s"' % said, features))
         for before, after, finite_features, zero_features in LIGHT_SUBJECTS:
-            if before == [OPENER]:
+            if before in OPENERS:
                 continue  # (these rules do not say the opening word)
             if after == [MAN]:
                 continue
@@ -1021,7 +1039,7 @@ def perception_rules():
             if not pronoun and not shape:
                 continue
             for before, after, finite_features, zero_features in LIGHT_SUBJECTS:
-                if before == [OPENER]:
+                if before in OPENERS:
                     continue  # (these rules do not say the opening word)
                 if after == [MAN] or before == [KEPT_SUBJECT]:
                     continue
