@@ -486,6 +486,15 @@ SUBJECTS_SUB = [
     ("noun phrase", ["TYPE(RD,RI,AP,AI)", "TYPE(SS)"]),
     ("noun", ["TYPE(SS,NP)"]),
 ]
+# The subject of a relative clause whose pronoun is the object: a noun
+# phrase whose determiner may be a nominative; after one that may not
+# ("einen", "dem") the relative pronoun is the subject ("die Frau, die
+# einen Hund hat" is "la donna che ha un cane").
+NOMINATIVE_DETERMINER = ('TYPE(RD,RI,AP,AI) | WORD("der","die","das","ein","eine","mein","meine","dein",'
+                         '"deine","sein","seine","ihr","ihre","unser","unsere","euer","eure","Ihr","Ihre",'
+                         '"dieser","diese","dieses","jeder","jede","jedes","kein","keine")')
+SUBJECTS_OBJECT_RELATIVE = [(kind, [NOMINATIVE_DETERMINER, "TYPE(SS)"] if kind == "noun phrase" else items)
+                            for kind, items in SUBJECTS_SUB]
 # A pronoun of quantity that names its own number: "weil alle m\xfcde sind"
 # is "perch\xe9 tutti sono stanchi", "was alle sagen" "cosa tutti dicono".
 # After the noun phrases, which take "alle Kinder"; in the clauses of the
@@ -554,7 +563,9 @@ MARKS = "TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)"
 # names its subject): "der Freund, der in Rom wohnt" is "l'amico che abita
 # a Roma", "das Buch, das ich gelesen habe" "il libro che ho letto".
 RELATIVE_SUBJECT = 'KWRD("der,die,das")'
-RELATIVE_OBJECT = 'KWRD("den,die,das")'
+# ("der" is the subject: "der Mann, der einen Hund hat" is "l'uomo che ha
+# un cane")
+RELATIVE_OBJECT = 'KWRD("den,die,das") | WORD("den","die","das")'
 # The relative pronoun after a preposition, in the dative or accusative.
 RELATIVE_AFTER_PREPOSITION = 'KWRD("der,die,das") | WORD("dem","der","den","denen","die","das")'
 # The relative pronoun of the dative object.
@@ -849,7 +860,7 @@ def build():
              for r in subordinate_rules(RELATIVE_AFTER_PREPOSITION, SUBJECTS_SUB, True, determiner,
                                         longest=3, preposition=True)]
     rules += [r for determiner in (True, False)
-              for r in (subordinate_rules(RELATIVE_OBJECT, SUBJECTS_SUB, True, determiner)
+              for r in (subordinate_rules(RELATIVE_OBJECT, SUBJECTS_OBJECT_RELATIVE, True, determiner)
                         + subordinate_rules(RELATIVE_SUBJECT, NO_SUBJECT, True, determiner))]
     # A relative clause whose noun a main clause's closing participle or
     # infinitive parted from its comma: that clause, which its own rules
@@ -1364,7 +1375,7 @@ def build_future():
         count += len(rules)
         text += 'KEYWORD("%s") {\n%s}\n' % (word, "".join(rules))
     rules = [r for determiner in (True, False)
-             for r in (subordinate_rules(RELATIVE_OBJECT, SUBJECTS_SUB, True, determiner, FUTURE_ENDS)
+             for r in (subordinate_rules(RELATIVE_OBJECT, SUBJECTS_OBJECT_RELATIVE, True, determiner, FUTURE_ENDS)
                        + subordinate_rules(RELATIVE_SUBJECT, NO_SUBJECT, True, determiner, FUTURE_ENDS)
                        + subordinate_rules(RELATIVE_OBJECT, SUBJECTS_MODAL, True, determiner, MODAL_ENDS)
                        + subordinate_rules(RELATIVE_SUBJECT, NO_SUBJECT, True, determiner, MODAL_ENDS))]
