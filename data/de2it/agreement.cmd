@@ -13,6 +13,11 @@ KEYWORD("$SS$") {
   MATCH(KWRD("$SS$") + WORD("sieht","sehen","sah","sahen","scheint","scheinen","schien","schienen","bleibt","bleiben","blieb","blieben","wirkt","wirken","wirkte","wirkten") + TYPE(AA,XM)) {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }
+  // A noun with its relative clause, which ends on a comma ("Die Frau,
+  // die hier wohnt, ist nett" is "La donna che abita qui è simpatica").
+  MATCH(KWRD("$SS$") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
   MATCH(KWRD("$SS$") + TYPE(AA) + TYPE(BE) + TYPE(AA)) {
     ACTION {
       #2 { GENDER = 1 NUMBER = 1 }

@@ -750,7 +750,13 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                 translation = (lead + said + verbs + " " + gap).strip()
                 if mark:
                     translation += "$%d" % mark
-                out.append(rule.text('CASE = 1 TRANSLATION = "%s"' % translation, features))
+                # A noun and its relative clause stand for the noun, whose
+                # gender and number a predicate adjective after them takes
+                # ("Die Frau, die hier wohnt, ist nett" is "La donna che
+                # abita qui \xe8 simpatica").
+                own = ("GRAMTYPE = SS GENDER = %d NUMBER = %d " % (noun, noun)
+                       if relative and not antecedent else "")
+                out.append(rule.text('%sCASE = 1 TRANSLATION = "%s"' % (own, translation), features))
     return out
 
 

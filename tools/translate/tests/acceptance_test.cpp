@@ -1336,8 +1336,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German past after "dass" reads into Italian as the infinitive with
     // its pronoun ("Tom pensa che lui avere una macchina").
     {"De2It", "Tom denkt, dass er ein Auto hatte."},
-    // The predicate adjective after "sind" keeps the masculine singular.
-    {"De2It", "Die Mädchen, die hier arbeiten, sind nett."},
     // The adjective goes after its noun in Italian ("La macchina vecchia
     // è rotta", "il film nuovo"), as good as the row's order.
     {"De2It", "Wir haben den neuen Film nicht gesehen."},
