@@ -520,7 +520,11 @@ POLITE_SUBJECT = ("kept THIRD SINGULAR", ['WORD("Sie")'])
 # ("dass wir das Haus kaufen" is "che compriamo la casa"). These clauses
 # are mostly short, so their rules take fewer words between the subject
 # and the verb than the general ones.
-NAMED_SUBJECTS = [POLITE_SUBJECT, ("dropped FIRST PLURAL", ['WORD("wir")'])]
+# "du" names its person too: its form of a stem in -s, -z ("isst",
+# "liest", "sitzt") is the third person's ("dass du viel isst" is "che
+# mangi tanto").
+NAMED_SUBJECTS = [POLITE_SUBJECT, ("dropped FIRST PLURAL", ['WORD("wir")']),
+                  ("dropped SECOND SINGULAR", ['WORD("du")'])]
 MODALS_FINITE = ('WORD("kann","kannst","k\xf6nnen","k\xf6nnt","muss","musst","m\xfcssen","m\xfcsst",'
                  '"will","willst","wollen","wollt","soll","sollst","sollen","sollt","darf","darfst",'
                  '"d\xfcrfen","d\xfcrft","konnte","konntest","konnten","musste","musstest","mussten",'
