@@ -1293,6 +1293,38 @@ def noun_subject_verb_rules(keyword):
     return out
 
 
+def noun_subject_kein_rules(keyword):
+    """A noun subject before "haben" or a modal and "kein" with its noun:
+    the verb negated and third person of the subject's number, the noun
+    bare after the participle or infinitive, as after a pronoun subject
+    ("Mein Vater kann kein Auto kaufen" is "Mio padre non pu\xf2 comprare
+    macchina", "Die Kinder d\xfcrfen keinen Kaffee trinken" "I bambini non
+    possono bere caff\xe8")."""
+    finite_item, final_item, kind = AUXILIARIES[keyword]
+    out = []
+    for subject, with_adjective in product(NOUN_SUBJECTS, (False, True)):
+        for shape in shapes(2, with_empty=True):
+            rule = Rule()
+            sids = [rule.add(item) for item in subject]
+            noun_subject = sids[-1]
+            finite = rule.add(finite_item)
+            rule.add(KEIN)
+            adjective = rule.add("TYPE(AA)") if with_adjective else None
+            noun = rule.add("TYPE(SS)")
+            order, agree = rule.add_units(shape, UNITS_MAIN)
+            final = rule.add(final_item)
+            said = " ".join(["$%d" % i for i in sids] + ["non $%d $%d $%d" % (finite, final, noun)]
+                            + (["$%d" % adjective] if adjective else []) + ["$%d" % i for i in order])
+            features = ["#%d { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = %d }" % (finite, noun_subject)]
+            if adjective:
+                features.append("#%d { GENDER = %d NUMBER = %d }" % (adjective, noun, noun))
+            if kind == "participle":
+                features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
+            features += agreement(([(sids[0], noun_subject)] if len(subject) == 2 else []) + agree)
+            out.append(rule.text('GRAMTYPE = VT CASE = 1 TRANSLATION = "%s"' % said, features))
+    return out
+
+
 def build_adverbs():
     text = HEADER + ADVERB_COMMENT
     count = 0
@@ -1313,7 +1345,8 @@ def build_adverbs():
         else:
             # An opening object first: the rules above would start at the
             # verb and leave the object before it.
-            rules = object_first_rules(keyword) + noun_subject_verb_rules(keyword) + rules
+            rules = (object_first_rules(keyword) + noun_subject_kein_rules(keyword)
+                     + noun_subject_verb_rules(keyword) + rules)
         count += len(rules)
         text += keyword_block(keyword, rules)
     for block in ("$DD$", "$PP$"):

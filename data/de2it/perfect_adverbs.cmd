@@ -180,6 +180,54 @@ KEYWORD("haben") {
   MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("er") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3 $7 $1 $2 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
   }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $5 $6 $7" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $5 $6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $5 $6 $7" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $9 $6 $5 $7 $8" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $6 $5 $7" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $9 $6 $5 $7 $8" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } #9 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $6 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $8 $5 $4 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $7 $5 $4 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("haben") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $8 $5 $4 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("haben") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3 $5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
   }
@@ -12840,6 +12888,54 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("er") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3 $7 $1 $2 $5 $6" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $5 $6 $7" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $5 $6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $5 $6 $7" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $9 $6 $5 $7 $8" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $6 $5 $7" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $9 $6 $5 $7 $8" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $6 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $8 $5 $4 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $7 $5 $4 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $8 $5 $4 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("können") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3 $5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }

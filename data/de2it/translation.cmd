@@ -586,6 +586,16 @@ KEYWORD("$CC$") {
 // is "non ... più": "Wir haben kein Auto mehr" is "Non abbiamo più
 // macchina".
 KEYWORD("$AI$") {
+  // A subject with a possessive before a modal or "haben" and "kein" with
+  // its noun before the infinitive or participle: the verb negated, the
+  // noun bare after it ("Mein Vater kann kein Auto kaufen" is "Mio padre
+  // non può comprare macchina").
+  MATCH(TYPE(SS) + WORD("kann","muss","will","soll","darf","konnte","musste","wollte","sollte","durfte","können","müssen","wollen","sollen","dürfen") + KWRD("$AI$") | WORD("kein","keine","keinen") + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS) + WORD("hat","hatte","haben","hatten") + KWRD("$AI$") | WORD("kein","keine","keinen") + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   // After the singular of the verb to be the noun keeps an indefinite
   // article: "Das ist kein Hund" is "Non è un cane", "Er ist kein Kind
   // mehr" "Non è più un bambino" (a plural takes none: "Non siamo

@@ -2135,6 +2135,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lui non ha amici veri."},
     {"It2De", "Non ci sono alberghi economici."},
     {"It2De", "Lui non vuole comprare scarpe care."},
+    // A bare noun after a negated modal reads back with "nicht" after the
+    // noun ("kann Auto nicht kaufen"), where German says "kein".
+    {"It2De", "Mio padre non può comprare macchina."},
     // Italian "preoccuparsi" negated reads back word for word ("Nicht
     // sorgt euch"), where German says "sich keine Sorgen machen".
     {"It2De", "Non preoccupatevi!"},
