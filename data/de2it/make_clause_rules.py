@@ -617,7 +617,7 @@ NEGATIONS = {True: ("nicht", ""), "nicht mehr": ("nicht mehr", "pi\xf9"),
 
 def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=None,
                       mood="INDICATIVE", antecedent=None, longest=4, negated=False, preposition=False,
-                      dative=False, closed=False):
+                      dative=False, closed=False, kein=False):
     """The rules of a clause opened by `opener`; with `relative` the opener
     is a noun (with its determiner, which agrees with it, if `determiner`),
     a comma and the relative pronoun, said "che" after the noun, and a
@@ -627,7 +627,9 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
     most words between the subject and the verb; with `negated` "nicht"
     stands right after the subject, "non" before the verb ("nicht mehr"
     and "noch nicht" with `negated` naming them, "non ... pi\xf9" and "non ...
-    ancora" around it); with
+    ancora" around it); with `kein` one determiner of the words between is
+    "kein", which negates the verb, its noun said bare ("weil ich kein
+    Geld habe" is "perch\xe9 non ho denaro"); with
     `preposition` a preposition stands before the relative pronoun, said
     with "cui" after the noun; with `dative` the relative pronoun is the
     dative object, said "a cui" after the noun; with `closed` a punctuation
@@ -645,6 +647,12 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
     if negated:
         # (the verbs right after "nicht" are the ends' own)
         clause_shapes = [(False, s) for s in shapes(longest, with_empty=negated is not True)]
+    units = UNITS_SUB
+    if kein:
+        units = dict(UNITS_SUB, A=([KEIN, "TYPE(SS)"], [1], {}),
+                     B=([KEIN, "TYPE(AA)", "TYPE(SS)"], [2, 1], {1: 2}))
+        clause_shapes = [(first, s) for first, s in clause_shapes
+                         if sum(u in "AB" for u in s) == 1 and "C" not in s]
     for pronoun_first, shape in clause_shapes:
         for end, end_items in (ends or REFLEXIVE_ENDS + CLAUSE_ENDS):
             for subject, subject_items in subjects:
@@ -679,7 +687,7 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                 object_pronoun = rule.add("TYPE(OD)") if pronoun_first else None
                 if negated:
                     rule.add('WORD("%s")' % NEGATIONS[negated][0])
-                order, agree = rule.add_units(shape, UNITS_SUB)
+                order, agree = rule.add_units(shape, units)
                 eids = [rule.add(t) for t in end_items]
                 mark = rule.add(MARKS) if closed else None
                 features = []
@@ -711,7 +719,7 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                     verbs = " ".join(w for w in (first, NEGATIONS[negated][1], rest) if w)
                 if object_pronoun:
                     verbs = "$%d %s" % (object_pronoun, verbs)
-                if end.startswith("nicht") or negated:
+                if end.startswith("nicht") or negated or kein:
                     verbs = "non " + verbs
                 if end.endswith("future"):
                     pass
@@ -1397,6 +1405,12 @@ def build_future():
                                    ends=CLAUSE_ENDS[1::2], longest=2, negated=negation)
         rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, negated_subjects, ends=CLAUSE_ENDS[1::2],
                                    mood="SUBJUNTIVE", longest=2, negated=negation)
+    # "kein" and its noun among the words between: "dass er keine Zeit hat"
+    # is "che non ha tempo".
+    rules += subordinate_rules(CONJUNCTIONS.replace('"dass",', '"dass","als",'), negated_subjects,
+                               ends=CLAUSE_ENDS[1::2], longest=3, kein=True)
+    rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, negated_subjects, ends=CLAUSE_ENDS[1::2],
+                               mood="SUBJUNTIVE", longest=3, kein=True)
     rules += subordinate_rules(CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS)
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS, mood="SUBJUNTIVE")
     rules += subordinate_rules(CONJUNCTIONS, NAMED_SUBJECTS, longest=3)
