@@ -429,6 +429,14 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
 # the noun, agreeing with it ("Ich kann keine gute Antwort geben" is "Non
 # posso dare risposta buona").
 KEIN = 'WORD("kein","keine","keinen","keinem","keiner","keines")'
+# The pronouns of quantity among the words of a subordinate clause, said
+# after its verb, "nichts" and "niemanden" with "non" before it: "dass sie
+# nichts gesehen hat" is "che non ha visto niente", "weil er alles
+# verloren hat" "perch\xe9 ha perso tutto".
+SUB_QUANTITY_PRONOUNS = {
+    "nichts": 'WORD("nichts","niemanden","niemandem","niemand")',
+    "alles": 'WORD("alles","etwas","jemanden","jemandem","jemand")',
+}
 KEIN_KEYWORDS = ("haben", "k\xf6nnen")
 
 
@@ -648,11 +656,16 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
         # (the verbs right after "nicht" are the ends' own)
         clause_shapes = [(False, s) for s in shapes(longest, with_empty=negated is not True)]
     units = UNITS_SUB
-    if kein:
+    if kein is True:
         units = dict(UNITS_SUB, A=([KEIN, "TYPE(SS)"], [1], {}),
                      B=([KEIN, "TYPE(AA)", "TYPE(SS)"], [2, 1], {1: 2}))
         clause_shapes = [(first, s) for first, s in clause_shapes
                          if sum(u in "AB" for u in s) == 1 and "C" not in s]
+    elif kein:
+        # a pronoun of quantity, which the dictionary types as a
+        # determiner or a subject pronoun: one word of its own
+        units = dict(UNITS_SUB, F=([SUB_QUANTITY_PRONOUNS[kein]], [0], {}))
+        clause_shapes = [(first, s) for first, s in clause_shapes if s.count("F") == 1]
     for pronoun_first, shape in clause_shapes:
         for end, end_items in (ends or REFLEXIVE_ENDS + CLAUSE_ENDS):
             for subject, subject_items in subjects:
@@ -719,7 +732,7 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                     verbs = " ".join(w for w in (first, NEGATIONS[negated][1], rest) if w)
                 if object_pronoun:
                     verbs = "$%d %s" % (object_pronoun, verbs)
-                if end.startswith("nicht") or negated or kein:
+                if end.startswith("nicht") or negated or kein in (True, "nichts"):
                     verbs = "non " + verbs
                 if end.endswith("future"):
                     pass
@@ -1411,6 +1424,11 @@ def build_future():
                                ends=CLAUSE_ENDS[1::2], longest=3, kein=True)
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, negated_subjects, ends=CLAUSE_ENDS[1::2],
                                mood="SUBJUNTIVE", longest=3, kein=True)
+    for pronoun in SUB_QUANTITY_PRONOUNS:
+        rules += subordinate_rules(CONJUNCTIONS.replace('"dass",', '"dass","als",'), negated_subjects,
+                                   ends=CLAUSE_ENDS[1::2], longest=3, kein=pronoun)
+        rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, negated_subjects, ends=CLAUSE_ENDS[1::2],
+                                   mood="SUBJUNTIVE", longest=3, kein=pronoun)
     rules += subordinate_rules(CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS)
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS, mood="SUBJUNTIVE")
     rules += subordinate_rules(CONJUNCTIONS, NAMED_SUBJECTS, longest=3)

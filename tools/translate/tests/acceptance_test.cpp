@@ -2451,9 +2451,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich warte seit einer halben Stunde."},
     // The predicate after "ein Drittel der" reads into Italian in the plural.
     {"De2It", "Ein Drittel der Studenten ist abwesend."},
-    // "nichts" in a "dass" clause reads into Italian without the "non" the
-    // Italian verb needs.
-    {"De2It", "Ich weiß, dass Tom nichts gesagt hat."},
     // "magst du" reads into Italian as the unstressed "ti piace".
     {"De2It", "Magst du den Fußball?"},
     // "was ich machen soll" reads into Italian with "devo", as right as the
