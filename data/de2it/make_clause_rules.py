@@ -609,6 +609,8 @@ OPINION_OPENERS = [([OPINION_VERBS], "$1 che"), ([OPINION_VERBS, 'WORD("nicht")'
 # clause, said before "che".
 VERB_ANTECEDENT = (["TYPE(VT,VI,VR,PT,PI)"], "$1 che")
 QUESTION_WORDS = ("wo", "wie", "was", "wer", "warum", "wann", "wohin", "woher")
+QUESTION_OPENERS = ['KWRD("%s")' % word for word in QUESTION_WORDS]
+INVERTED_NOUN = ("noun", ["TYPE(SS)"])
 # The question words whose clauses with a modal take the subject's person
 # from its pronoun ("was ich tun kann" is "cosa posso fare").
 MODAL_QUESTION_WORDS = ("was", "wie")
@@ -772,7 +774,18 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                     lead = "$1 $2 che " if determiner else "$1 che "
                 else:
                     lead = "$1 "
-                translation = (lead + said + verbs + " " + gap).strip()
+                inverted = (opener in QUESTION_OPENERS and not shape and end == "one verb"
+                            and (subject == "noun phrase" or (subject, subject_items) == INVERTED_NOUN))
+                if (subject, subject_items) == INVERTED_NOUN and not inverted:
+                    continue
+                if inverted:
+                    # A determiner, its noun and their verb alone after a
+                    # question word: Italian says the verb first ("wo mein
+                    # Schl\xfcssel ist" is "dove \xe8 la mia chiave"); a name
+                    # keeps its place ("wo Tom wohnt" is "dove Tom abita").
+                    translation = (lead + verbs + " " + said).strip()
+                else:
+                    translation = (lead + said + verbs + " " + gap).strip()
                 if mark:
                     translation += "$%d" % mark
                 # A noun and its relative clause stand for the noun, whose
@@ -929,7 +942,9 @@ def build():
         if word == "was":
             rules = [r for a in WAS_ANTECEDENTS
                      for r in subordinate_rules('KWRD("was")', subjects, antecedent=a, longest=3)]
-        rules += subordinate_rules('KWRD("%s")' % word, subjects)
+        # (a noun with its possessive, which the phrases have made one word,
+        # before the rest: it is said after its verb alone)
+        rules += subordinate_rules('KWRD("%s")' % word, [INVERTED_NOUN] + subjects)
         count += len(rules)
         text += 'KEYWORD("%s") {\n%s}\n' % (word, "".join(rules))
     return text, count
