@@ -182,6 +182,26 @@ OPENER = "TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)"
 OPENERS = ([OPENER], ["TYPE(PP)", "TYPE(SS,NP)"], ["TYPE(PP)", "TYPE(RD,RI,AP,AI)", "TYPE(SS)"])
 
 
+SIE_AFTER = 'WORD("sie")'
+
+
+def she_first(rules, keyword, after, final):
+    """`rules` (one rule's text) with, where "sie" follows "sein", copies
+    before it whose participle takes the subject's gender and number: the
+    feminine after a singular form ("Gestern ist sie gekommen" is "Ieri
+    \xe8 venuta"), the plural after a plural one ("Gestern sind sie
+    gekommen" "Ieri sono venuti")."""
+    if keyword != "sein" or after != [SIE_AFTER]:
+        return [rules]
+    participle = "#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final
+    copies = []
+    for forms, agrees in (('"ist","war"', "GENDER = FEMALE NUMBER = SINGULAR"),
+                          ('"sind","waren"', "NUMBER = PLURAL")):
+        copies.append(rules.replace(AUXILIARIES["sein"][0], 'KWRD("sein") | WORD(%s)' % forms, 1)
+                      .replace(participle, "#%d { GRAMTYPE = PT MODE = PARTICIPLE %s }" % (final, agrees)))
+    return copies + [rules]
+
+
 def opener_said(before):
     """What the words before the finite verb are said as, and their
     agreement, where they open the clause; None where they do not."""
@@ -209,7 +229,8 @@ SUBJECTS_MAIN = [
     # regnen" "Secondo il bollettino deve piovere domani"); after a noun
     # subject or a pronoun it is the object, which the rules of an object
     # pronoun take. The opening words are said first.
-] + [(opener, ['WORD("sie","es")'], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 ") for opener in OPENERS] + [
+] + [(opener, [after], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 ")
+        for opener in OPENERS for after in (SIE_AFTER, 'WORD("es")')] + [
     ([], [], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
 ]
 
@@ -345,8 +366,9 @@ def light_adverb_rules(keyword):
                     if isinstance(adverb_said, str):
                         features.append('#%d { TRANSLATION = "%s" }' % (adverb, adverb_said))
                     features += agreement(agree) + opener_agrees
-                    out.append("  MATCH(%s) {\n    PHRASE { #0 { %s } %s }\n  }\n"
-                               % (" + ".join(rule.items), zero, " ".join(features)))
+                    out += she_first("  MATCH(%s) {\n    PHRASE { #0 { %s } %s }\n  }\n"
+                                     % (" + ".join(rule.items), zero, " ".join(features)),
+                                     keyword, after, final)
     return out
 
 
@@ -416,8 +438,8 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
                 if kind == "participle":
                     features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
             features += agreement(agree) + (opener[1] if opener else [])
-            out.append("  MATCH(%s) {\n    PHRASE { #0 { %s } %s }\n  }\n"
-                       % (" + ".join(rule.items), zero, " ".join(features)))
+            out += she_first("  MATCH(%s) {\n    PHRASE { #0 { %s } %s }\n  }\n"
+                             % (" + ".join(rule.items), zero, " ".join(features)), keyword, after, final)
     return out
 
 
