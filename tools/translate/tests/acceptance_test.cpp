@@ -1369,9 +1369,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The German dative of "helfen" reads as the direct object "aiutare"
     // takes, elided before the auxiliary ("L'abbiamo aiutato"), as right.
     {"De2It", "Wir haben ihm geholfen."},
-    // A relative in the German dative reads back as the Italian direct
-    // object ("ho scritto mia sorella"): the one written to takes no "a" yet.
-    {"De2It", "Ich habe meiner Schwester geschrieben."},
     // An adverb after the German verb stays after it in Italian ("Mio padre
     // parte domani"), as right as the source's order before the verb.
     {"De2It", "Mein Vater fährt morgen nach Rom ab."},
