@@ -13,6 +13,11 @@ KEYWORD("$SS$") {
   MATCH(KWRD("$SS$") + WORD("sieht","sehen","sah","sahen","scheint","scheinen","schien","schienen","bleibt","bleiben","blieb","blieben","wirkt","wirken","wirkte","wirkten") + TYPE(AA,XM)) {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }
+  // A noun with its relative clause, which ends on a comma ("Die Frau,
+  // die hier wohnt, ist nett" is "La donna che abita qui è simpatica").
+  MATCH(KWRD("$SS$") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
   MATCH(KWRD("$SS$") + TYPE(AA) + TYPE(BE) + TYPE(AA)) {
     ACTION {
       #2 { GENDER = 1 NUMBER = 1 }
@@ -38,6 +43,20 @@ KEYWORD("$SS$") {
 // So after a name the dictionary gives a gender ("Parigi" is feminine:
 // "Paris ist schön" is "Parigi è bella").
 KEYWORD("$NP$") {
+  // A name after a noun and its preposition ("der Hund von Anna", "Annas
+  // Hund") leaves the predicate adjective to that noun: "Der Hund von
+  // Anna ist klein" is "Il cane di Anna è piccolo".
+  // Two names joined by "und" take the plural, of the first one's gender
+  // ("Tom und Maria sind müde" is "Tom e Maria sono stanchi").
+  MATCH(TYPE(NP,SS) + WORD("und") + KWRD("$NP$") + TYPE(BE) + TYPE(AA)) {
+    ACTION { #5 { GENDER = 1 NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(SS) + TYPE(PP) + KWRD("$NP$") + TYPE(BE) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #6 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS) + TYPE(PP) + KWRD("$NP$") + TYPE(BE) + TYPE(AA)) {
+    ACTION { #5 { GENDER = 1 NUMBER = 1 } }
+  }
   MATCH(KWRD("$NP$") + TYPE(BE) + TYPE(DD,XM) + TYPE(AA,XM)) {
     ACTION { #4 { GENDER = 1 NUMBER = 1 } }
   }

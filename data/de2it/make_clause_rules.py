@@ -174,6 +174,40 @@ def impersonal(after, kind):
     return "si " if kind == "infinitive" else None
 
 
+# An adverb (a question word too) or a punctuation mark right before the
+# finite verb of a main clause.
+OPENER = "TYPE(DD,XM,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)"
+# A preposition and its noun, with its determiner or not, opens the clause
+# as well ("Im Winter kann es hier schneien").
+OPENERS = ([OPENER], ["TYPE(PP)", "TYPE(SS,NP)"], ["TYPE(PP)", "TYPE(RD,RI,AP,AI)", "TYPE(SS)"])
+
+
+SIE_AFTER = 'WORD("sie")'
+
+
+def she_first(rules, keyword, after, final):
+    """`rules` (one rule's text) with, where "sie" follows "sein", copies
+    before it whose participle takes the subject's gender and number: the
+    feminine after a singular form ("Gestern ist sie gekommen" is "Ieri
+    \xe8 venuta"), the plural after a plural one ("Gestern sind sie
+    gekommen" "Ieri sono venuti")."""
+    if keyword != "sein" or after != [SIE_AFTER]:
+        return [rules]
+    participle = "#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final
+    copies = []
+    for forms, agrees in (('"ist","war"', "GENDER = FEMALE NUMBER = SINGULAR"),
+                          ('"sind","waren"', "NUMBER = PLURAL")):
+        copies.append(rules.replace(AUXILIARIES["sein"][0], 'KWRD("sein") | WORD(%s)' % forms, 1)
+                      .replace(participle, "#%d { GRAMTYPE = PT MODE = PARTICIPLE %s }" % (final, agrees)))
+    return copies + [rules]
+
+
+def opener_said(before):
+    """What the words before the finite verb are said as, and their
+    agreement, where they open the clause; None where they do not."""
+    if before not in OPENERS:
+        return None
+    return "".join("$%d " % (i + 1) for i in range(len(before))), agreement([(2, 3)] if len(before) == 3 else [])
 # Where the subject stands: (items before the verb, items after it, the
 # features it gives the finite verb, the phrase's own features).
 SUBJECTS_MAIN = [
@@ -188,6 +222,15 @@ SUBJECTS_MAIN = [
     ([], [MAN], "PERSON = THIRD NUMBER = SINGULAR", ""),
     (['WORD("wir")'], [], "MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL", ""),
     (['WORD("ich")'], [], "PERSON = FIRST NUMBER = SINGULAR", ""),
+    # "sie" or "es" right after the finite verb that follows an adverb, a
+    # question word, a comma or a preposition and its noun is its subject,
+    # left to the verb's ending ("Gestern hat sie das Auto gekauft" is
+    # "Ieri ha comprato la macchina", "Laut Wetterbericht soll es morgen
+    # regnen" "Secondo il bollettino deve piovere domani"); after a noun
+    # subject or a pronoun it is the object, which the rules of an object
+    # pronoun take. The opening words are said first.
+] + [(opener, [after], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 ")
+        for opener in OPENERS for after in (SIE_AFTER, 'WORD("es")')] + [
     ([], [], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
 ]
 
@@ -307,6 +350,10 @@ def light_adverb_rules(keyword):
                     lead = adverb_lead + ("$%d " % object_pronoun if object_pronoun else "") + si
                     own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
                     kept = "$1 " if before == [KEPT_SUBJECT] else ""
+                    if opener_said(before):
+                        kept, opener_agrees = opener_said(before)
+                    else:
+                        opener_agrees = []
                     middle = "$%d " % adverb if adverb_said and not said_after else ""
                     final_said = "$%d $%d" % (final, adverb) if said_after else "$%d" % final
                     said = ("%s%s$%d %s%s %s" % (kept, lead, finite, middle, final_said, gap)).strip()
@@ -318,9 +365,10 @@ def light_adverb_rules(keyword):
                         features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
                     if isinstance(adverb_said, str):
                         features.append('#%d { TRANSLATION = "%s" }' % (adverb, adverb_said))
-                    features += agreement(agree)
-                    out.append("  MATCH(%s) {\n    PHRASE { #0 { %s } %s }\n  }\n"
-                               % (" + ".join(rule.items), zero, " ".join(features)))
+                    features += agreement(agree) + opener_agrees
+                    out += she_first("  MATCH(%s) {\n    PHRASE { #0 { %s } %s }\n  }\n"
+                                     % (" + ".join(rule.items), zero, " ".join(features)),
+                                     keyword, after, final)
     return out
 
 
@@ -364,6 +412,9 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
             final = rule.add(participle_after_pronoun(final_item, object_pronoun))
             gap = " ".join("$%d" % i for i in order)
             lead = ("non " if nicht else "") + ("$%d " % object_pronoun if object_pronoun else "") + si
+            opener = opener_said(before)
+            if opener:
+                lead = opener[0] + lead
             features = []
             if kind in ("future", "conditional"):
                 person = (finite_features.replace("MODE = INDICATIVE ", "") if finite_features
@@ -386,9 +437,9 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
                     features.append("#%d { %s }" % (finite, finite_features))
                 if kind == "participle":
                     features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
-            features += agreement(agree)
-            out.append("  MATCH(%s) {\n    PHRASE { #0 { %s } %s }\n  }\n"
-                       % (" + ".join(rule.items), zero, " ".join(features)))
+            features += agreement(agree) + (opener[1] if opener else [])
+            out += she_first("  MATCH(%s) {\n    PHRASE { #0 { %s } %s }\n  }\n"
+                             % (" + ".join(rule.items), zero, " ".join(features)), keyword, after, final)
     return out
 
 
@@ -400,6 +451,14 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
 # the noun, agreeing with it ("Ich kann keine gute Antwort geben" is "Non
 # posso dare risposta buona").
 KEIN = 'WORD("kein","keine","keinen","keinem","keiner","keines")'
+# The pronouns of quantity among the words of a subordinate clause, said
+# after its verb, "nichts" and "niemanden" with "non" before it: "dass sie
+# nichts gesehen hat" is "che non ha visto niente", "weil er alles
+# verloren hat" "perch\xe9 ha perso tutto".
+SUB_QUANTITY_PRONOUNS = {
+    "nichts": 'WORD("nichts","niemanden","niemandem","niemand")',
+    "alles": 'WORD("alles","etwas","jemanden","jemandem","jemand")',
+}
 KEIN_KEYWORDS = ("haben", "k\xf6nnen")
 
 
@@ -410,6 +469,8 @@ def kein_rules(keyword):
     for before_kein, with_adjective in product(((), ("F",)), (False, True)):
         for shape in shapes(2, with_empty=True):
             for before, after, finite_features, zero_features in subjects:
+                if before in OPENERS:
+                    continue  # (these rules do not say the opening word)
                 si = impersonal(after, kind)
                 if si is None:
                     continue
@@ -455,6 +516,15 @@ SUBJECTS_SUB = [
     ("noun phrase", ["TYPE(RD,RI,AP,AI)", "TYPE(SS)"]),
     ("noun", ["TYPE(SS,NP)"]),
 ]
+# The subject of a relative clause whose pronoun is the object: a noun
+# phrase whose determiner may be a nominative; after one that may not
+# ("einen", "dem") the relative pronoun is the subject ("die Frau, die
+# einen Hund hat" is "la donna che ha un cane").
+NOMINATIVE_DETERMINER = ('TYPE(RD,RI,AP,AI) | WORD("der","die","das","ein","eine","mein","meine","dein",'
+                         '"deine","sein","seine","ihr","ihre","unser","unsere","euer","eure","Ihr","Ihre",'
+                         '"dieser","diese","dieses","jeder","jede","jedes","kein","keine")')
+SUBJECTS_OBJECT_RELATIVE = [(kind, [NOMINATIVE_DETERMINER, "TYPE(SS)"] if kind == "noun phrase" else items)
+                            for kind, items in SUBJECTS_SUB]
 # A pronoun of quantity that names its own number: "weil alle m\xfcde sind"
 # is "perch\xe9 tutti sono stanchi", "was alle sagen" "cosa tutti dicono".
 # After the noun phrases, which take "alle Kinder"; in the clauses of the
@@ -480,7 +550,11 @@ POLITE_SUBJECT = ("kept THIRD SINGULAR", ['WORD("Sie")'])
 # ("dass wir das Haus kaufen" is "che compriamo la casa"). These clauses
 # are mostly short, so their rules take fewer words between the subject
 # and the verb than the general ones.
-NAMED_SUBJECTS = [POLITE_SUBJECT, ("dropped FIRST PLURAL", ['WORD("wir")'])]
+# "du" names its person too: its form of a stem in -s, -z ("isst",
+# "liest", "sitzt") is the third person's ("dass du viel isst" is "che
+# mangi tanto").
+NAMED_SUBJECTS = [POLITE_SUBJECT, ("dropped FIRST PLURAL", ['WORD("wir")']),
+                  ("dropped SECOND SINGULAR", ['WORD("du")'])]
 MODALS_FINITE = ('WORD("kann","kannst","k\xf6nnen","k\xf6nnt","muss","musst","m\xfcssen","m\xfcsst",'
                  '"will","willst","wollen","wollt","soll","sollst","sollen","sollt","darf","darfst",'
                  '"d\xfcrfen","d\xfcrft","konnte","konntest","konnten","musste","musstest","mussten",'
@@ -523,7 +597,9 @@ MARKS = "TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)"
 # names its subject): "der Freund, der in Rom wohnt" is "l'amico che abita
 # a Roma", "das Buch, das ich gelesen habe" "il libro che ho letto".
 RELATIVE_SUBJECT = 'KWRD("der,die,das")'
-RELATIVE_OBJECT = 'KWRD("den,die,das")'
+# ("der" is the subject: "der Mann, der einen Hund hat" is "l'uomo che ha
+# un cane")
+RELATIVE_OBJECT = 'KWRD("den,die,das") | WORD("den","die","das")'
 # The relative pronoun after a preposition, in the dative or accusative.
 RELATIVE_AFTER_PREPOSITION = 'KWRD("der,die,das") | WORD("dem","der","den","denen","die","das")'
 # The relative pronoun of the dative object.
@@ -555,6 +631,8 @@ OPINION_OPENERS = [([OPINION_VERBS], "$1 che"), ([OPINION_VERBS, 'WORD("nicht")'
 # clause, said before "che".
 VERB_ANTECEDENT = (["TYPE(VT,VI,VR,PT,PI)"], "$1 che")
 QUESTION_WORDS = ("wo", "wie", "was", "wer", "warum", "wann", "wohin", "woher")
+QUESTION_OPENERS = ['KWRD("%s")' % word for word in QUESTION_WORDS]
+INVERTED_NOUN = ("noun", ["TYPE(SS)"])
 # The question words whose clauses with a modal take the subject's person
 # from its pronoun ("was ich tun kann" is "cosa posso fare").
 MODAL_QUESTION_WORDS = ("was", "wie")
@@ -571,7 +649,7 @@ NEGATIONS = {True: ("nicht", ""), "nicht mehr": ("nicht mehr", "pi\xf9"),
 
 def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=None,
                       mood="INDICATIVE", antecedent=None, longest=4, negated=False, preposition=False,
-                      dative=False, closed=False):
+                      dative=False, closed=False, kein=False):
     """The rules of a clause opened by `opener`; with `relative` the opener
     is a noun (with its determiner, which agrees with it, if `determiner`),
     a comma and the relative pronoun, said "che" after the noun, and a
@@ -581,7 +659,9 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
     most words between the subject and the verb; with `negated` "nicht"
     stands right after the subject, "non" before the verb ("nicht mehr"
     and "noch nicht" with `negated` naming them, "non ... pi\xf9" and "non ...
-    ancora" around it); with
+    ancora" around it); with `kein` one determiner of the words between is
+    "kein", which negates the verb, its noun said bare ("weil ich kein
+    Geld habe" is "perch\xe9 non ho denaro"); with
     `preposition` a preposition stands before the relative pronoun, said
     with "cui" after the noun; with `dative` the relative pronoun is the
     dative object, said "a cui" after the noun; with `closed` a punctuation
@@ -599,6 +679,17 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
     if negated:
         # (the verbs right after "nicht" are the ends' own)
         clause_shapes = [(False, s) for s in shapes(longest, with_empty=negated is not True)]
+    units = UNITS_SUB
+    if kein is True:
+        units = dict(UNITS_SUB, A=([KEIN, "TYPE(SS)"], [1], {}),
+                     B=([KEIN, "TYPE(AA)", "TYPE(SS)"], [2, 1], {1: 2}))
+        clause_shapes = [(first, s) for first, s in clause_shapes
+                         if sum(u in "AB" for u in s) == 1 and "C" not in s]
+    elif kein:
+        # a pronoun of quantity, which the dictionary types as a
+        # determiner or a subject pronoun: one word of its own
+        units = dict(UNITS_SUB, F=([SUB_QUANTITY_PRONOUNS[kein]], [0], {}))
+        clause_shapes = [(first, s) for first, s in clause_shapes if s.count("F") == 1]
     for pronoun_first, shape in clause_shapes:
         for end, end_items in (ends or REFLEXIVE_ENDS + CLAUSE_ENDS):
             for subject, subject_items in subjects:
@@ -633,7 +724,7 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                 object_pronoun = rule.add("TYPE(OD)") if pronoun_first else None
                 if negated:
                     rule.add('WORD("%s")' % NEGATIONS[negated][0])
-                order, agree = rule.add_units(shape, UNITS_SUB)
+                order, agree = rule.add_units(shape, units)
                 eids = [rule.add(t) for t in end_items]
                 mark = rule.add(MARKS) if closed else None
                 features = []
@@ -665,7 +756,7 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                     verbs = " ".join(w for w in (first, NEGATIONS[negated][1], rest) if w)
                 if object_pronoun:
                     verbs = "$%d %s" % (object_pronoun, verbs)
-                if end.startswith("nicht") or negated:
+                if end.startswith("nicht") or negated or kein in (True, "nichts"):
                     verbs = "non " + verbs
                 if end.endswith("future"):
                     pass
@@ -705,10 +796,27 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                     lead = "$1 $2 che " if determiner else "$1 che "
                 else:
                     lead = "$1 "
-                translation = (lead + said + verbs + " " + gap).strip()
+                inverted = (opener in QUESTION_OPENERS and not shape and end == "one verb"
+                            and (subject == "noun phrase" or (subject, subject_items) == INVERTED_NOUN))
+                if (subject, subject_items) == INVERTED_NOUN and not inverted:
+                    continue
+                if inverted:
+                    # A determiner, its noun and their verb alone after a
+                    # question word: Italian says the verb first ("wo mein
+                    # Schl\xfcssel ist" is "dove \xe8 la mia chiave"); a name
+                    # keeps its place ("wo Tom wohnt" is "dove Tom abita").
+                    translation = (lead + verbs + " " + said).strip()
+                else:
+                    translation = (lead + said + verbs + " " + gap).strip()
                 if mark:
                     translation += "$%d" % mark
-                out.append(rule.text('CASE = 1 TRANSLATION = "%s"' % translation, features))
+                # A noun and its relative clause stand for the noun, whose
+                # gender and number a predicate adjective after them takes
+                # ("Die Frau, die hier wohnt, ist nett" is "La donna che
+                # abita qui \xe8 simpatica").
+                own = ("GRAMTYPE = SS GENDER = %d NUMBER = %d " % (noun, noun)
+                       if relative and not antecedent else "")
+                out.append(rule.text('%sCASE = 1 TRANSLATION = "%s"' % (own, translation), features))
     return out
 
 
@@ -818,7 +926,7 @@ def build():
              for r in subordinate_rules(RELATIVE_AFTER_PREPOSITION, SUBJECTS_SUB, True, determiner,
                                         longest=3, preposition=True)]
     rules += [r for determiner in (True, False)
-              for r in (subordinate_rules(RELATIVE_OBJECT, SUBJECTS_SUB, True, determiner)
+              for r in (subordinate_rules(RELATIVE_OBJECT, SUBJECTS_OBJECT_RELATIVE, True, determiner)
                         + subordinate_rules(RELATIVE_SUBJECT, NO_SUBJECT, True, determiner))]
     # A relative clause whose noun a main clause's closing participle or
     # infinitive parted from its comma: that clause, which its own rules
@@ -856,7 +964,9 @@ def build():
         if word == "was":
             rules = [r for a in WAS_ANTECEDENTS
                      for r in subordinate_rules('KWRD("was")', subjects, antecedent=a, longest=3)]
-        rules += subordinate_rules('KWRD("%s")' % word, subjects)
+        # (a noun with its possessive, which the phrases have made one word,
+        # before the rest: it is said after its verb alone)
+        rules += subordinate_rules('KWRD("%s")' % word, [INVERTED_NOUN] + subjects)
         count += len(rules)
         text += 'KEYWORD("%s") {\n%s}\n' % (word, "".join(rules))
     return text, count
@@ -895,7 +1005,7 @@ ADVERB_COMMENT = """// A short adverb before the participle of a perfect goes be
 # The subjects that stand after the finite verb.
 SUBJECTS_AFTER = [s for s in SUBJECTS_MAIN if s[1]]
 # A noun subject before "sein", with its determiner or alone.
-NOUN_SUBJECTS = (["TYPE(RD,RI,AP,AI)", "TYPE(SS)"], ["TYPE(SS)"])
+NOUN_SUBJECTS = (["TYPE(RD,RI,AP,AI)", "TYPE(SS)"], ["TYPE(SS,NP)"])
 
 
 def noun_subject_rules():
@@ -971,6 +1081,8 @@ def gehen_purpose_rules():
             features += agreement(agree)
             out.append(rule.text('GRAMTYPE = VT CASE = 1 TRANSLATION = "%s"' % said, features))
         for before, after, finite_features, zero_features in LIGHT_SUBJECTS:
+            if before in OPENERS:
+                continue  # (these rules do not say the opening word)
             if after == [MAN]:
                 continue
             rule, finite, _ = clause_opening(before, finite_item, after, False)
@@ -1006,6 +1118,8 @@ def perception_rules():
             if not pronoun and not shape:
                 continue
             for before, after, finite_features, zero_features in LIGHT_SUBJECTS:
+                if before in OPENERS:
+                    continue  # (these rules do not say the opening word)
                 if after == [MAN] or before == [KEPT_SUBJECT]:
                     continue
                 rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
@@ -1237,6 +1351,38 @@ def noun_subject_verb_rules(keyword):
     return out
 
 
+def noun_subject_kein_rules(keyword):
+    """A noun subject before "haben" or a modal and "kein" with its noun:
+    the verb negated and third person of the subject's number, the noun
+    bare after the participle or infinitive, as after a pronoun subject
+    ("Mein Vater kann kein Auto kaufen" is "Mio padre non pu\xf2 comprare
+    macchina", "Die Kinder d\xfcrfen keinen Kaffee trinken" "I bambini non
+    possono bere caff\xe8")."""
+    finite_item, final_item, kind = AUXILIARIES[keyword]
+    out = []
+    for subject, with_adjective in product(NOUN_SUBJECTS, (False, True)):
+        for shape in shapes(2, with_empty=True):
+            rule = Rule()
+            sids = [rule.add(item) for item in subject]
+            noun_subject = sids[-1]
+            finite = rule.add(finite_item)
+            rule.add(KEIN)
+            adjective = rule.add("TYPE(AA)") if with_adjective else None
+            noun = rule.add("TYPE(SS)")
+            order, agree = rule.add_units(shape, UNITS_MAIN)
+            final = rule.add(final_item)
+            said = " ".join(["$%d" % i for i in sids] + ["non $%d $%d $%d" % (finite, final, noun)]
+                            + (["$%d" % adjective] if adjective else []) + ["$%d" % i for i in order])
+            features = ["#%d { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = %d }" % (finite, noun_subject)]
+            if adjective:
+                features.append("#%d { GENDER = %d NUMBER = %d }" % (adjective, noun, noun))
+            if kind == "participle":
+                features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
+            features += agreement(([(sids[0], noun_subject)] if len(subject) == 2 else []) + agree)
+            out.append(rule.text('GRAMTYPE = VT CASE = 1 TRANSLATION = "%s"' % said, features))
+    return out
+
+
 def build_adverbs():
     text = HEADER + ADVERB_COMMENT
     count = 0
@@ -1257,7 +1403,8 @@ def build_adverbs():
         else:
             # An opening object first: the rules above would start at the
             # verb and leave the object before it.
-            rules = object_first_rules(keyword) + noun_subject_verb_rules(keyword) + rules
+            rules = (object_first_rules(keyword) + noun_subject_kein_rules(keyword)
+                     + noun_subject_verb_rules(keyword) + rules)
         count += len(rules)
         text += keyword_block(keyword, rules)
     for block in ("$DD$", "$PP$"):
@@ -1308,6 +1455,17 @@ def build_future():
                                    ends=CLAUSE_ENDS[1::2], longest=2, negated=negation)
         rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, negated_subjects, ends=CLAUSE_ENDS[1::2],
                                    mood="SUBJUNTIVE", longest=2, negated=negation)
+    # "kein" and its noun among the words between: "dass er keine Zeit hat"
+    # is "che non ha tempo".
+    rules += subordinate_rules(CONJUNCTIONS.replace('"dass",', '"dass","als",'), negated_subjects,
+                               ends=CLAUSE_ENDS[1::2], longest=3, kein=True)
+    rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, negated_subjects, ends=CLAUSE_ENDS[1::2],
+                               mood="SUBJUNTIVE", longest=3, kein=True)
+    for pronoun in SUB_QUANTITY_PRONOUNS:
+        rules += subordinate_rules(CONJUNCTIONS.replace('"dass",', '"dass","als",'), negated_subjects,
+                                   ends=CLAUSE_ENDS[1::2], longest=3, kein=pronoun)
+        rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, negated_subjects, ends=CLAUSE_ENDS[1::2],
+                                   mood="SUBJUNTIVE", longest=3, kein=pronoun)
     rules += subordinate_rules(CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS)
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS, mood="SUBJUNTIVE")
     rules += subordinate_rules(CONJUNCTIONS, NAMED_SUBJECTS, longest=3)
@@ -1329,7 +1487,7 @@ def build_future():
         count += len(rules)
         text += 'KEYWORD("%s") {\n%s}\n' % (word, "".join(rules))
     rules = [r for determiner in (True, False)
-             for r in (subordinate_rules(RELATIVE_OBJECT, SUBJECTS_SUB, True, determiner, FUTURE_ENDS)
+             for r in (subordinate_rules(RELATIVE_OBJECT, SUBJECTS_OBJECT_RELATIVE, True, determiner, FUTURE_ENDS)
                        + subordinate_rules(RELATIVE_SUBJECT, NO_SUBJECT, True, determiner, FUTURE_ENDS)
                        + subordinate_rules(RELATIVE_OBJECT, SUBJECTS_MODAL, True, determiner, MODAL_ENDS)
                        + subordinate_rules(RELATIVE_SUBJECT, NO_SUBJECT, True, determiner, MODAL_ENDS))]

@@ -93,6 +93,10 @@ INDICATIVE = "MODE = INFINITIVE ? INDICATIVE"
 # agrees with ("Die Frau hat sich angezogen" is "La donna si e' vestita");
 # the determiner and noun stay in the phrase, before the pronoun.
 NOUN_SUBJECT = "TYPE(RD,RI,AP,AI) + TYPE(SS)"
+# So is a name before a singular auxiliary, whose gender the pair
+# dictionary gives ("Maria hat sich verletzt" is "Maria si e' ferita").
+NAME_SUBJECT = "TYPE(NP)"
+SINGULAR_FORM = 'KWRD("haben") | WORD("hat","hatte")'
 
 # (subject before the verb, the verb, subject after it, the German
 # pronoun, its Italian, the person and number of the verb)
@@ -106,6 +110,8 @@ CASES.append((None, ANY_FORM, 'WORD("Sie")', "sich", "si", "THIRD", "SINGULAR"))
 for form, number in ((PLURAL_FORM, "PLURAL"), (ANY_FORM, "SINGULAR")):
     CASES.append((None, form, 'WORD("er","sie","man")', "sich", "si", "THIRD", number))
     CASES.append((NOUN_SUBJECT, form, None, "sich", "si", "THIRD", number))
+    if number == "SINGULAR":
+        CASES.append((NAME_SUBJECT, SINGULAR_FORM, None, "sich", "si", "THIRD", number))
     CASES.append((None, form, None, "sich", "si", "THIRD", number))
 
 
@@ -117,7 +123,8 @@ def rule(before, finite, after, pronoun, italian, person, number, between, on_pr
     negation for one more adverb."""
     gap_items, gap_order, gap_agree = between
     if on_pronoun:
-        finite = finite.replace('KWRD("haben")', 'WORD("haben")')
+        finite = ('WORD("hat","hatte")' if finite == SINGULAR_FORM
+                  else finite.replace('KWRD("haben")', 'WORD("haben")'))
     items = [i for i in (before, finite, after) if i]
     items = [part for i in items for part in i.split(" + ")]
     verb = items.index(finite) + 1
@@ -146,6 +153,8 @@ def subject_and_participle(before, number):
     pronoun is left to the verb's ending."""
     if before == NOUN_SUBJECT:
         return "$1 $2 ", "PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2"
+    if before == NAME_SUBJECT:
+        return "$1 ", "PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1"
     return "", "VT MODE = PARTICIPLE NUMBER = %s" % number
 
 

@@ -19,8 +19,14 @@
 // Italian takes a city: "Berlin ist groß" is "Berlino è grande", "Paris
 // ist schön" "Parigi è bella" (agreement.cmd).
 DEFINE(BARENAMES, "Rom,Wien,Neapel,Venedig,Florenz,Mailand,Turin,Genua,Lissabon,London,Paris,Lyon,Sevilla,München,Köln,Berlin,Madrid,Barcelona,Brüssel,Prag,Warschau,Moskau,Athen,Bologna,Verona,Palermo,Hamburg,Frankfurt,Stuttgart,Düsseldorf,Dresden,Leipzig,Nürnberg,Zürich,Genf,Bern,Salzburg,Innsbruck,Bozen,Trient,Triest,Padua,Mantua,Siena,Pisa,Bari,Catania,Jerusalem,Mekka,Kairo,Istanbul,Sankt Petersburg,Budapest,Bukarest,Belgrad,Kopenhagen,Stockholm,Basel,Peking,Tokio,Neu-Delhi,Malta,Zypern,Singapur,Israel,Kuba,Haiti,Monaco,Andorra,Taiwan")
+// So is a woman's first name (the pair dictionary gives it its gender):
+// "Maria ist müde" is "Maria è stanca".
+DEFINE(WOMEN, "Adriana,Alessandra,Alice,Alicia,Amanda,Amy,Ana,Angela,Angelika,Anja,Ann,Anna,Anne,Antonia,Barbara,Beatrice,Betty,Birgit,Brenda,Carla,Carmen,Carol,Carolina,Caroline,Catalina,Caterina,Catherine,Chiara,Chloe,Chloé,Christina,Christine,Cindy,Claire,Clara,Claudia,Cristina,Céline,Daniela,Diana,Dorothy,Elena,Elisa,Elisabetta,Elizabeth,Ellen,Emily,Emma,Eva,Federica,Fernanda,Francesca,Françoise,Giorgia,Giovanna,Giulia,Gloria,Grace,Hannah,Heike,Helen,Helga,Hélène,Ilaria,Ingrid,Inès,Irene,Isabelle,Jana,Jane,Jennifer,Jenny,Jessica,Jill,Joan,Judy,Julia,Julie,Juliette,Karen,Karin,Kate,Katharina,Kathy,Katie,Kerstin,Laura,Lena,Leticia,Linda,Lisa,Lorena,Louise,Lucia,Lucie,Lucy,Luisa,Léa,Maggie,Manon,Marcela,Margaret,Margaux,Marguerite,Maria,Mariana,Marie,Marta,Martha,Martina,Martine,Mary,Mathilde,Megan,Melissa,Mia,Michelle,Monica,Monika,Monique,Mónica,Nadine,Nancy,Natalia,Nathalie,Nicole,Nora,Olivia,Paola,Pauline,Peggy,Petra,Rachel,Rebecca,Rita,Ruth,Sabine,Sally,Sandra,Sara,Sarah,Sharon,Silvia,Simona,Sofía,Sophie,Stella,Susan,Susana,Susanne,Sylvie,Teresa,Tina,Tracy,Ursula,Ute,Valentina,Valérie,Verónica,Virginie,Wendy,Zoe,Élise,Émilie")
 KEYWORD("$XX$") {
   MATCH(KWRD("$XX$") + WORD(BARENAMES) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #2 { GRAMTYPE = NP GENDER = FEMALE NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$XX$") + WORD(WOMEN) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
     ACTION { #2 { GRAMTYPE = NP GENDER = FEMALE NUMBER = SINGULAR } }
   }
   MATCH(KWRD("$XX$") + TYPE(SS) | FUPR(S) | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","ä","ö","ü","ß") + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {

@@ -1336,8 +1336,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German past after "dass" reads into Italian as the infinitive with
     // its pronoun ("Tom pensa che lui avere una macchina").
     {"De2It", "Tom denkt, dass er ein Auto hatte."},
-    // The predicate adjective after "sind" keeps the masculine singular.
-    {"De2It", "Die Mädchen, die hier arbeiten, sind nett."},
     // The adjective goes after its noun in Italian ("La macchina vecchia
     // è rotta", "il film nuovo"), as good as the row's order.
     {"De2It", "Wir haben den neuen Film nicht gesehen."},
@@ -1371,9 +1369,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The German dative of "helfen" reads as the direct object "aiutare"
     // takes, elided before the auxiliary ("L'abbiamo aiutato"), as right.
     {"De2It", "Wir haben ihm geholfen."},
-    // A relative in the German dative reads back as the Italian direct
-    // object ("ho scritto mia sorella"): the one written to takes no "a" yet.
-    {"De2It", "Ich habe meiner Schwester geschrieben."},
     // An adverb after the German verb stays after it in Italian ("Mio padre
     // parte domani"), as right as the source's order before the verb.
     {"De2It", "Mein Vater fährt morgen nach Rom ab."},
@@ -2137,6 +2132,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lui non ha amici veri."},
     {"It2De", "Non ci sono alberghi economici."},
     {"It2De", "Lui non vuole comprare scarpe care."},
+    // A bare noun after a negated modal reads back with "nicht" after the
+    // noun ("kann Auto nicht kaufen"), where German says "kein".
+    {"It2De", "Mio padre non può comprare macchina."},
     // Italian "preoccuparsi" negated reads back word for word ("Nicht
     // sorgt euch"), where German says "sich keine Sorgen machen".
     {"It2De", "Non preoccupatevi!"},
@@ -2450,9 +2448,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich warte seit einer halben Stunde."},
     // The predicate after "ein Drittel der" reads into Italian in the plural.
     {"De2It", "Ein Drittel der Studenten ist abwesend."},
-    // "nichts" in a "dass" clause reads into Italian without the "non" the
-    // Italian verb needs.
-    {"De2It", "Ich weiß, dass Tom nichts gesagt hat."},
     // "magst du" reads into Italian as the unstressed "ti piace".
     {"De2It", "Magst du den Fußball?"},
     // "was ich machen soll" reads into Italian with "devo", as right as the
