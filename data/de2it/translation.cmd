@@ -2,10 +2,13 @@
 // look-up translates its parts as a sentence of their own between two
 // sentinel words, and Italian says the head first with "di" before the
 // other part ("Geldmangel" is "mancanza di denaro", "Wunschliste" "elenco
-// di desiderio"); the first part stays singular.
+// di desiderio"); the first part stays singular. The phrase is the whole of
+// that sentence (FO), so that the compound takes the gender and number of
+// its Italian head, whatever the German gender: "eine ganze Wunschliste" is
+// "una lista di desiderio intera", "die Weinblätter" "le foglie di vino".
 KEYWORD("$SS$") {
   MATCH(WORD("KKKK") + KWRD("$SS$") + TYPE(SS) + WORD("KKKK")) {
-    PHRASE { #0 { GRAMTYPE = SS TRANSLATION = "$1 $3 di $2 $4" } #2 { NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = FO GENDER = 3 NUMBER = 3 TRANSLATION = "$1 $3 di $2 $4" } #2 { NUMBER = SINGULAR } }
   }
 }
 // "dessen" and "deren" before a noun are "cui" after the article of that

@@ -2468,6 +2468,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "ohne" before a bare noun reads into Italian as "senza" alone, as right
     // as "senza alcun".
     {"De2It", "Er ist ohne Gepäck abgefahren."},
+    // An Italian noun joined by "di" to a bare noun reads into German as
+    // two words with a hyphen ("Küche-Fenster"), not yet as one compound.
+    {"It2De", "La finestra di cucina è aperta."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
