@@ -419,6 +419,11 @@ KEYWORD("lernen,unterrichten,verstehen,lehren") {
   MATCH(KWRD("lernen") + WORD(LANGUAGES)) {
     ACTION { #2 { INSERT = "der" } }
   }
+  // A language understood too ("Verstehst du Italienisch?" is "Capisci
+  // l'italiano?"); a subject taught keeps none ("insegna matematica").
+  MATCH(KWRD("verstehen") + WORD(LANGUAGES)) {
+    ACTION { #2 { INSERT = "der" } }
+  }
 }
 // The weather's "es ist kalt", "warm", "heiﬂ" is "fa freddo", "fa caldo"
 // in Italian, "es" the subject of nothing ("Heute ist es kalt" is "Oggi fa
