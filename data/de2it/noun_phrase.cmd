@@ -269,6 +269,15 @@ KEYWORD("ganze,ganzen,ganzer,ganzes,ganzem") {
       #2 { TRANSLATION = "tutto" GENDER = 3 NUMBER = 3 }
     }
   }
+  // After a noun, "eines" and "einer" open its genitive ("das Schicksal
+  // eines ganzen Landes" is "il destino di un paese intero").
+  MATCH(TYPE(SS) + WORD("eines","einer") + KWRD("ganze") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 di $2 $4 $3" }
+      #2 { GENDER = 4 NUMBER = 4 }
+      #3 { GRAMTYPE = AA TRANSLATION = "intero" GENDER = 4 NUMBER = 4 }
+    }
+  }
   MATCH(WORD("ein","eine","einen","einem","einer","eines") + KWRD("ganze") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $3 $2" }
@@ -343,6 +352,32 @@ KEYWORD("$AA$") {
       #2 { NEWPOS = 2 GENDER = 3 NUMBER = 3 }
       #3 { NEWPOS = 3 }
     }
+  }
+}
+// "einer" and "eines" between two nouns open the second one's genitive,
+// joined by "di" as "der" and "des" are; the article and an adjective
+// take the Italian noun's gender, the adjective after it unless Italian
+// puts it first: "die Mutter einer Freundin" is "la madre di un'amica",
+// "das Dach eines alten Hauses" "il tetto di una vecchia casa", "Anzeichen
+// einer schweren Depression" "segni di una depressione grave".
+KEYWORD("einer,eines") {
+  MATCH(TYPE(SS) + KWRD("einer") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 TRANSLATION = "$1 di $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(TYPE(SS) + KWRD("einer") + TYPE(AA,DD) | WORD(PRENOMINALS) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 TRANSLATION = "$1 di $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + KWRD("einer") + TYPE(AA,DD) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 TRANSLATION = "$1 di $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + KWRD("eines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 TRANSLATION = "$1 di $2 $3" } #2 { GENDER = 3 NUMBER = SINGULAR } #3 { NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(SS) + KWRD("eines") + TYPE(AA,DD) | WORD(PRENOMINALS) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 TRANSLATION = "$1 di $2 $3 $4" } #2 { GENDER = 4 NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = SINGULAR } #4 { NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(SS) + KWRD("eines") + TYPE(AA,DD) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 TRANSLATION = "$1 di $2 $4 $3" } #2 { GENDER = 4 NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = SINGULAR } #4 { NUMBER = SINGULAR } }
   }
 }
 KEYWORD("$AA$") {
