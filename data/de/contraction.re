@@ -358,3 +358,7 @@ koch?1
 spiel?1
 (^|[^a-zA-Zà-ÿÀ-ß])nach ((dem|der|den|einem|einer|meinem|meiner|deinem|deiner|seinem|seiner|ihrem|ihrer|unserem|unserer|eurem|eurer|diesem|dieser) [a-zA-Zà-ÿÀ-ß]+) gefragt([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2 gefragt?4
+(^|[^a-zA-Zà-ÿÀ-ß])(des|eines|dieses|jedes|meines|deines|seines|ihres|unseres|eures|Ihres|keines|jenes) (Auto|Hotel|Ticket|Foto|Kino|Büro|Radio|Handy|Restaurant|Café|Taxi|Sofa|Baby|Hobby|Team|Zoo|Konto|Park|Menü)s([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])(des|eines|dieses|jedes|meines|deines|seines|ihres|unseres|eures|Ihres|keines|jenes) ([a-zäöüß]+en) (Auto|Hotel|Ticket|Foto|Kino|Büro|Radio|Handy|Restaurant|Café|Taxi|Sofa|Baby|Hobby|Team|Zoo|Konto|Park|Menü)s([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?3 ?4?5
