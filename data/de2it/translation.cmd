@@ -10,6 +10,12 @@ KEYWORD("$SS$") {
   MATCH(WORD("KKKK") + KWRD("$SS$") + TYPE(SS) + WORD("KKKK")) {
     PHRASE { #0 { GRAMTYPE = FO GENDER = 3 NUMBER = 3 TRANSLATION = "$1 $3 di $2 $4" } #2 { NUMBER = SINGULAR } }
   }
+  // Three nouns: the last names the thing, each part before it what the
+  // next one is of ("Porzellanpuppensammlung" is "raccolta di bambole di
+  // porcellana").
+  MATCH(WORD("KKKK") + KWRD("$SS$") + TYPE(SS) + TYPE(SS) + WORD("KKKK")) {
+    PHRASE { #0 { GRAMTYPE = FO GENDER = 4 NUMBER = 4 TRANSLATION = "$1 $4 di $3 di $2 $5" } #2 { NUMBER = SINGULAR } }
+  }
 }
 // "dessen" and "deren" before a noun are "cui" after the article of that
 // noun, not of the owner: "der Mann, dessen Tochter hier wohnt" is "l'uomo

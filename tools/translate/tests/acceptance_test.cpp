@@ -2471,6 +2471,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian noun joined by "di" to a bare noun reads into German as
     // two words with a hyphen ("Küche-Fenster"), not yet as one compound.
     {"It2De", "La finestra di cucina è aperta."},
+    {"It2De", "Mia figlia ha una raccolta di bambole di stoffa."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
