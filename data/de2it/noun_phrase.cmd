@@ -297,6 +297,19 @@ KEYWORD("ganze,ganzen,ganzer,ganzes,ganzem") {
 // the younger, after the noun ("mein großer Bruder" is "mio fratello
 // grande").
 DEFINE(PRENOMINALS, "neue,neuen,neuer,neues,neuem,gute,guten,guter,gutes,gutem,schöne,schönen,schöner,schönes,schönem,große,großen,großer,großes,großem,kleine,kleinen,kleiner,kleines,kleinem,lange,langen,langer,langes,langem,alte,alten,alter,altes,altem,liebe,lieben,lieber,liebes,liebem,arme,armen,armer,armes,armem,echte,echten,echter,echtes,echtem,gewisse,gewissen,gewisser,gewisses,gewissem,eigene,eigenen,eigener,eigenes,eigenem")
+// A noun whose plural spells its singular is plural after "sind", "waren"
+// or "seid" and an adjective in -e with no determiner, the adjective after
+// it unless Italian puts it first, agreeing with the noun: "Das sind gute
+// Lehrer" is "Sono buoni professori", "Sie sind nette Mädchen" "Sono
+// ragazze simpatiche".
+KEYWORD("$AA$") {
+  MATCH(WORD("sind","waren","seid") + KWRD("$AA$") | SUFFIX("e") | WORD(PRENOMINALS) + TYPE(SS) | SUFFIX("er","el","chen","lein")) {
+    PHRASE { #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3" } #2 { GENDER = 3 NUMBER = PLURAL } #3 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sind","waren","seid") + KWRD("$AA$") | SUFFIX("e") + TYPE(SS) | SUFFIX("er","el","chen","lein")) {
+    PHRASE { #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } #2 { GENDER = 3 NUMBER = PLURAL } #3 { NUMBER = PLURAL } }
+  }
+}
 DEFINE(SINGULARDETERMINERS, "dem,einem,einen,meinem,deinem,seinem,ihrem,unserem,eurem,Ihrem,diesem,jedem,keinem,des,eines,meines,deines,seines,ihres,unseres,eures,Ihres,dieses,jedes,keines")
 KEYWORD("$AA$") {
   MATCH(TYPE(RD,RI,AP) + KWRD("$AA$") | WORD("große","großen","großer","kleine","kleinen","kleiner","alte","alten","alter","junge","jungen","junger") + WORD("Bruder","Schwester","Brüder","Schwestern","Brüdern")) {
