@@ -23,6 +23,11 @@ KEYWORD("$XX$") {
   MATCH(KWRD("$XX$") + WORD(BARENAMES) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
     ACTION { #2 { GRAMTYPE = NP GENDER = FEMALE NUMBER = SINGULAR } }
   }
+  // "Gott" is a name as well, masculine ("Gott ist groß" is "Dio è
+  // grande").
+  MATCH(KWRD("$XX$") + WORD("Gott") + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #2 { GRAMTYPE = NP GENDER = MALE NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("$XX$") + TYPE(SS) | FUPR(S) | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","ä","ö","ü","ß") + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
     ACTION { #2 { INSERT = "der" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }

@@ -2311,8 +2311,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "verliebt in" does not yet read back as "innamorato di" ("Tom è a
     // Mary innamorato").
     {"De2It", "Tom ist in Mary verliebt."},
-    // "Gott" reads back in small letters ("Credo in dio").
-    {"De2It", "Ich glaube an Gott."},
     // "lachen über" does not yet read back as "ridere di" ("Tutti ridere
     // dello").
     {"De2It", "Alle lachen über ihn."},
