@@ -35,6 +35,22 @@ KEYWORD("$XX$") {
     ACTION { #2 { INSERT = "der" } #4 { INSERT = "der" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
 }
+// A verb read with its preposition as one dictionary phrase ("glauben an",
+// "leiden an", "klopfen an") keeps no person of its own: after "er", "es",
+// "man" or a name it is the third person singular, after a noun the third
+// person of the noun's number ("Er glaubt an Gott" is "Lui crede in Dio",
+// "Mein Bruder lacht über den Witz" "Mio fratello ride della barzelletta").
+KEYWORD("$VI$,$VT$") {
+  MATCH(WORD("er","es","man","Er","Es","Man") + KWRD("$VI$,$VT$") | SUFFIX(" an"," auf"," aus"," zu"," von"," über"," um"," mit"," nach"," für")) {
+    ACTION { #2 { PERSON = THIRD NUMBER = SINGULAR MODE = INDICATIVE } }
+  }
+  MATCH(TYPE(NP) + KWRD("$VI$,$VT$") | SUFFIX(" an"," auf"," aus"," zu"," von"," über"," um"," mit"," nach"," für")) {
+    ACTION { #2 { PERSON = THIRD NUMBER = SINGULAR MODE = INDICATIVE } }
+  }
+  MATCH(TYPE(SS) + KWRD("$VI$,$VT$") | SUFFIX(" an"," auf"," aus"," zu"," von"," über"," um"," mit"," nach"," für")) {
+    ACTION { #2 { PERSON = THIRD NUMBER = 1 MODE = INDICATIVE } }
+  }
+}
 // "von" of a place, a start or a distance is "da": "Der Zug fährt von
 // Gleis vier ab" is "Il treno parte dal binario quattro", "weit von hier"
 // "lontano da qui", "von zu Hause" "da casa", "von Montag bis Freitag" "da
