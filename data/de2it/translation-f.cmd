@@ -51,6 +51,23 @@ KEYWORD("$VI$,$VT$") {
     ACTION { #2 { PERSON = THIRD NUMBER = 1 MODE = INDICATIVE } }
   }
 }
+// "glauben an" is "credere in", also where the subject stands between
+// ("Glaubst du an Gott?" is "Credi in Dio?"); "ihn" and "euch" believed
+// in are the stressed pronoun after "in" ("Ich glaube an ihn" is "Credo in
+// lui"), where the object pronoun would go before the verb.
+KEYWORD("glauben") {
+  MATCH(KWRD("glauben") + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + WORD("an")) {
+    ACTION { #3 { TRANSLATION = "in" } }
+  }
+}
+KEYWORD("glauben an") {
+  MATCH(KWRD("glauben an") + WORD("ihn")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "lui" } }
+  }
+  MATCH(KWRD("glauben an") + WORD("euch")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "voi" } }
+  }
+}
 // "von" of a place, a start or a distance is "da": "Der Zug fährt von
 // Gleis vier ab" is "Il treno parte dal binario quattro", "weit von hier"
 // "lontano da qui", "von zu Hause" "da casa", "von Montag bis Freitag" "da
