@@ -69,6 +69,17 @@ KEYWORD("spielen") {
     ACTION { #1 { INSERT = "der" } #2 { TRANSLATION = "suonare" } }
   }
 }
+// "allergisch gegen" is "allergico a", what one is allergic to in general
+// with the article: "Ich bin allergisch gegen Katzen" is "Sono allergico ai
+// gatti".
+KEYWORD("gegen") {
+  MATCH(WORD("allergisch") + KWRD("gegen") + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "a" } #3 { INSERT = "der" } }
+  }
+  MATCH(WORD("allergisch") + KWRD("gegen") + TYPE(RD,AP)) {
+    ACTION { #2 { TRANSLATION = "a" } }
+  }
+}
 // "von" of a place, a start or a distance is "da": translation-f.cmd,
 // before "von" and a pronoun become one phrase ("von mir" is "da me").
 // "nach" after a train, a flight or a ticket names where it goes, "per":

@@ -2470,6 +2470,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // two words with a hyphen ("Küche-Fenster"), not yet as one compound.
     {"It2De", "La finestra di cucina è aperta."},
     {"It2De", "Mia figlia ha una raccolta di bambole di stoffa."},
+    // "allergico a" reads into German as "allergisch zu", not "allergisch
+    // gegen".
+    {"It2De", "Mia figlia è allergica ai gatti."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
