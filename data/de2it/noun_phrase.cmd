@@ -80,6 +80,31 @@ KEYWORD("gegen") {
     ACTION { #2 { TRANSLATION = "a" } }
   }
 }
+// The prepositions that some adjectives of feeling and judgement govern:
+// "verantwortlich für", "typisch für" are "responsabile di", "tipico di";
+// "traurig über" "triste per"; "interessiert an" "interessato a", a bare
+// noun in general with the article ("Sie ist interessiert an Kunst" is "È
+// interessata all'arte"); "gut in" a school subject "bravo in".
+KEYWORD("für") {
+  MATCH(WORD("verantwortlich","typisch") + KWRD("für")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+}
+KEYWORD("über") {
+  MATCH(WORD("traurig") + KWRD("über")) {
+    ACTION { #2 { TRANSLATION = "per" } }
+  }
+}
+KEYWORD("an") {
+  MATCH(WORD("interessiert") + KWRD("an") + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = AA TRANSLATION = "interessato" } #2 { TRANSLATION = "a" } #3 { INSERT = "der" } }
+  }
+}
+KEYWORD("in") {
+  MATCH(WORD("gut") + KWRD("in") + WORD("Mathe","Mathematik","Physik","Chemie","Biologie","Geschichte","Geografie","Erdkunde","Englisch","Deutsch","Französisch","Latein","Sport","Musik","Kunst")) {
+    ACTION { #1 { TRANSLATION = "bravo" } #2 { TRANSLATION = "in" } }
+  }
+}
 // "von" of a place, a start or a distance is "da": translation-f.cmd,
 // before "von" and a pronoun become one phrase ("von mir" is "da me").
 // "nach" after a train, a flight or a ticket names where it goes, "per":

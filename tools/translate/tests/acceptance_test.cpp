@@ -2473,6 +2473,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "allergico a" reads into German as "allergisch zu", not "allergisch
     // gegen".
     {"It2De", "Mia figlia è allergica ai gatti."},
+    // "responsabile di" reads into German as the noun "Verantwortliche".
+    {"It2De", "Il mio capo è responsabile del progetto."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
