@@ -126,7 +126,10 @@ KEYWORD("auf") {
   MATCH(WORD("stolz","neugierig","eifersüchtig","neidisch") + KWRD("auf")) {
     ACTION { #2 { TRANSLATION = "di" } }
   }
-  MATCH(WORD("wütend","sauer","böse") + KWRD("auf")) {
+  MATCH(WORD("sauer","böse") + KWRD("auf")) {
+    ACTION { #1 { TRANSLATION = "arrabbiato" } #2 { TRANSLATION = "con" } }
+  }
+  MATCH(WORD("wütend") + KWRD("auf")) {
     ACTION { #2 { TRANSLATION = "con" } }
   }
 }

@@ -2475,6 +2475,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Mia figlia è allergica ai gatti."},
     // "responsabile di" reads into German as the noun "Verantwortliche".
     {"It2De", "Il mio capo è responsabile del progetto."},
+    // "arrabbiato" reads into German as "wütend", as right as "sauer".
+    {"It2De", "Sei arrabbiato?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
