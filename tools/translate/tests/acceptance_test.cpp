@@ -2477,6 +2477,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Il mio capo è responsabile del progetto."},
     // "arrabbiato" reads into German as "wütend", as right as "sauer".
     {"It2De", "Sei arrabbiato?"},
+    // "non può parlare inglese" reads into German word for word ("kann
+    // nicht Englisch sprechen"), as right as "kann kein Englisch".
+    {"It2De", "Mia madre non può parlare inglese."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
