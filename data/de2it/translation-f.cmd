@@ -132,6 +132,14 @@ KEYWORD("auf") {
   MATCH(WORD("wütend") + KWRD("auf")) {
     ACTION { #2 { TRANSLATION = "con" } }
   }
+  // What one feels like is "voglia di": "Ich habe Lust auf Pizza" is "Ho
+  // voglia di pizza", "Hunger auf" something "voglia di" it as well.
+  MATCH(WORD("Lust") + KWRD("auf")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("Hunger","Appetit") + KWRD("auf")) {
+    ACTION { #1 { TRANSLATION = "voglia" } #2 { TRANSLATION = "di" } }
+  }
 }
 KEYWORD("mit") {
   MATCH(WORD("zufrieden","unzufrieden") + KWRD("mit")) {
@@ -194,6 +202,16 @@ KEYWORD("gewisse,gewissen,gewisser,gewisses,gewissem") {
 }
 // "an" after a question or a request names whom they are for, "per":
 // "eine Frage an dich" is "una domanda per te".
+// "Glaube an" is "fede in", "Interesse an" "interesse per" ("Ich habe kein
+// Interesse an Politik" is "Non ho interesse per la politica").
+KEYWORD("an") {
+  MATCH(WORD("Glaube","Glauben") + KWRD("an")) {
+    ACTION { #2 { TRANSLATION = "in" } }
+  }
+  MATCH(WORD("Interesse") + KWRD("an")) {
+    ACTION { #2 { TRANSLATION = "per" } }
+  }
+}
 KEYWORD("an") {
   MATCH(WORD("Frage","Fragen","Bitte","Bitten","Nachricht") + KWRD("an")) {
     ACTION { #2 { TRANSLATION = "per" } }
