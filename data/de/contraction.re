@@ -362,3 +362,13 @@ koch?1
 spiel?1
 (^|[^a-zA-Zà-ÿÀ-ß])nach ((dem|der|den|einem|einer|meinem|meiner|deinem|deiner|seinem|seiner|ihrem|ihrer|unserem|unserer|eurem|eurer|diesem|dieser) [a-zA-Zà-ÿÀ-ß]+) gefragt([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2 gefragt?4
+(^|[^a-zA-Zà-ÿÀ-ß])(des|eines|dieses|jedes|meines|deines|seines|ihres|unseres|eures|Ihres|keines|jenes) (Auto|Hotel|Ticket|Foto|Kino|Büro|Radio|Handy|Restaurant|Café|Taxi|Sofa|Baby|Hobby|Team|Zoo|Konto|Park|Menü)s([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])(des|eines|dieses|jedes|meines|deines|seines|ihres|unseres|eures|Ihres|keines|jenes) ([a-zäöüß]+en) (Auto|Hotel|Ticket|Foto|Kino|Büro|Radio|Handy|Restaurant|Café|Taxi|Sofa|Baby|Hobby|Team|Zoo|Konto|Park|Menü)s([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?3 ?4?5
+(^|[^a-zA-Zà-ÿÀ-ß])(kann|kannst|können|könnt|konnte|konntest|konnten|Kann|Kannst|Können|Könnt)( du| ich| er| sie| es| wir| ihr| Sie| man|) kein (Deutsch|Englisch|Italienisch|Französisch|Spanisch|Portugiesisch|Russisch|Chinesisch|Japanisch|Arabisch|Türkisch|Griechisch|Polnisch|Niederländisch|Koreanisch|Latein)( ?[.!?,;:]|$)
+?1?2?3 nicht ?4 sprechen?5
+(^|[^a-zA-Zà-ÿÀ-ß])(kann|kannst|können|könnt|konnte|konntest|konnten|Kann|Kannst|Können|Könnt)( du| ich| er| sie| es| wir| ihr| Sie| man|) (gut |sehr gut |ein bisschen |ein wenig |etwas |nur |auch |fließend |)(Deutsch|Englisch|Italienisch|Französisch|Spanisch|Portugiesisch|Russisch|Chinesisch|Japanisch|Arabisch|Türkisch|Griechisch|Polnisch|Niederländisch|Koreanisch|Latein)( ?[.!?,;:]|$)
+?1?2?3 ?4?5 sprechen?6
+(^|[^a-zA-Zà-ÿÀ-ß])(spreche|sprichst|spricht|sprechen|sprecht|verstehe|verstehst|versteht|verstehen)( du| ich| er| sie| es| wir| ihr| Sie| man|) kein (Deutsch|Englisch|Italienisch|Französisch|Spanisch|Portugiesisch|Russisch|Chinesisch|Japanisch|Arabisch|Türkisch|Griechisch|Polnisch|Niederländisch|Koreanisch|Latein)( ?[.!?,;:]|$)
+?1?2?3 nicht ?4?5

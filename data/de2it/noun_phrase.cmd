@@ -69,6 +69,42 @@ KEYWORD("spielen") {
     ACTION { #1 { INSERT = "der" } #2 { TRANSLATION = "suonare" } }
   }
 }
+// "allergisch gegen" is "allergico a", what one is allergic to in general
+// with the article: "Ich bin allergisch gegen Katzen" is "Sono allergico ai
+// gatti".
+KEYWORD("gegen") {
+  MATCH(WORD("allergisch") + KWRD("gegen") + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "a" } #3 { INSERT = "der" } }
+  }
+  MATCH(WORD("allergisch") + KWRD("gegen") + TYPE(RD,AP)) {
+    ACTION { #2 { TRANSLATION = "a" } }
+  }
+}
+// The prepositions that some adjectives of feeling and judgement govern:
+// "verantwortlich für", "typisch für" are "responsabile di", "tipico di";
+// "traurig über" "triste per"; "interessiert an" "interessato a", a bare
+// noun in general with the article ("Sie ist interessiert an Kunst" is "È
+// interessata all'arte"); "gut in" a school subject "bravo in".
+KEYWORD("für") {
+  MATCH(WORD("verantwortlich","typisch") + KWRD("für")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+}
+KEYWORD("über") {
+  MATCH(WORD("traurig") + KWRD("über")) {
+    ACTION { #2 { TRANSLATION = "per" } }
+  }
+}
+KEYWORD("an") {
+  MATCH(WORD("interessiert") + KWRD("an") + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = AA TRANSLATION = "interessato" } #2 { TRANSLATION = "a" } #3 { INSERT = "der" } }
+  }
+}
+KEYWORD("in") {
+  MATCH(WORD("gut") + KWRD("in") + WORD("Mathe","Mathematik","Physik","Chemie","Biologie","Geschichte","Geografie","Erdkunde","Englisch","Deutsch","Französisch","Latein","Sport","Musik","Kunst")) {
+    ACTION { #1 { TRANSLATION = "bravo" } #2 { TRANSLATION = "in" } }
+  }
+}
 // "von" of a place, a start or a distance is "da": translation-f.cmd,
 // before "von" and a pronoun become one phrase ("von mir" is "da me").
 // "nach" after a train, a flight or a ticket names where it goes, "per":
@@ -269,6 +305,15 @@ KEYWORD("ganze,ganzen,ganzer,ganzes,ganzem") {
       #2 { TRANSLATION = "tutto" GENDER = 3 NUMBER = 3 }
     }
   }
+  // After a noun, "eines" and "einer" open its genitive ("das Schicksal
+  // eines ganzen Landes" is "il destino di un paese intero").
+  MATCH(TYPE(SS) + WORD("eines","einer") + KWRD("ganze") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 di $2 $4 $3" }
+      #2 { GENDER = 4 NUMBER = 4 }
+      #3 { GRAMTYPE = AA TRANSLATION = "intero" GENDER = 4 NUMBER = 4 }
+    }
+  }
   MATCH(WORD("ein","eine","einen","einem","einer","eines") + KWRD("ganze") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $3 $2" }
@@ -288,6 +333,19 @@ KEYWORD("ganze,ganzen,ganzer,ganzes,ganzem") {
 // the younger, after the noun ("mein großer Bruder" is "mio fratello
 // grande").
 DEFINE(PRENOMINALS, "neue,neuen,neuer,neues,neuem,gute,guten,guter,gutes,gutem,schöne,schönen,schöner,schönes,schönem,große,großen,großer,großes,großem,kleine,kleinen,kleiner,kleines,kleinem,lange,langen,langer,langes,langem,alte,alten,alter,altes,altem,liebe,lieben,lieber,liebes,liebem,arme,armen,armer,armes,armem,echte,echten,echter,echtes,echtem,gewisse,gewissen,gewisser,gewisses,gewissem,eigene,eigenen,eigener,eigenes,eigenem")
+// A noun whose plural spells its singular is plural after "sind", "waren"
+// or "seid" and an adjective in -e with no determiner, the adjective after
+// it unless Italian puts it first, agreeing with the noun: "Das sind gute
+// Lehrer" is "Sono buoni professori", "Sie sind nette Mädchen" "Sono
+// ragazze simpatiche".
+KEYWORD("$AA$") {
+  MATCH(WORD("sind","waren","seid") + KWRD("$AA$") | SUFFIX("e") | WORD(PRENOMINALS) + TYPE(SS) | SUFFIX("er","el","chen","lein")) {
+    PHRASE { #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3" } #2 { GENDER = 3 NUMBER = PLURAL } #3 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sind","waren","seid") + KWRD("$AA$") | SUFFIX("e") + TYPE(SS) | SUFFIX("er","el","chen","lein")) {
+    PHRASE { #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } #2 { GENDER = 3 NUMBER = PLURAL } #3 { NUMBER = PLURAL } }
+  }
+}
 DEFINE(SINGULARDETERMINERS, "dem,einem,einen,meinem,deinem,seinem,ihrem,unserem,eurem,Ihrem,diesem,jedem,keinem,des,eines,meines,deines,seines,ihres,unseres,eures,Ihres,dieses,jedes,keines")
 KEYWORD("$AA$") {
   MATCH(TYPE(RD,RI,AP) + KWRD("$AA$") | WORD("große","großen","großer","kleine","kleinen","kleiner","alte","alten","alter","junge","jungen","junger") + WORD("Bruder","Schwester","Brüder","Schwestern","Brüdern")) {
@@ -343,6 +401,32 @@ KEYWORD("$AA$") {
       #2 { NEWPOS = 2 GENDER = 3 NUMBER = 3 }
       #3 { NEWPOS = 3 }
     }
+  }
+}
+// "einer" and "eines" between two nouns open the second one's genitive,
+// joined by "di" as "der" and "des" are; the article and an adjective
+// take the Italian noun's gender, the adjective after it unless Italian
+// puts it first: "die Mutter einer Freundin" is "la madre di un'amica",
+// "das Dach eines alten Hauses" "il tetto di una vecchia casa", "Anzeichen
+// einer schweren Depression" "segni di una depressione grave".
+KEYWORD("einer,eines") {
+  MATCH(TYPE(SS) + KWRD("einer") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 TRANSLATION = "$1 di $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(TYPE(SS) + KWRD("einer") + TYPE(AA,DD) | WORD(PRENOMINALS) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 TRANSLATION = "$1 di $2 $3 $4" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + KWRD("einer") + TYPE(AA,DD) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 TRANSLATION = "$1 di $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + KWRD("eines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 TRANSLATION = "$1 di $2 $3" } #2 { GENDER = 3 NUMBER = SINGULAR } #3 { NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(SS) + KWRD("eines") + TYPE(AA,DD) | WORD(PRENOMINALS) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 TRANSLATION = "$1 di $2 $3 $4" } #2 { GENDER = 4 NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = SINGULAR } #4 { NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(SS) + KWRD("eines") + TYPE(AA,DD) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 TRANSLATION = "$1 di $2 $4 $3" } #2 { GENDER = 4 NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = SINGULAR } #4 { NUMBER = SINGULAR } }
   }
 }
 KEYWORD("$AA$") {

@@ -29,11 +29,49 @@ KEYWORD("$XX$") {
   MATCH(KWRD("$XX$") + WORD(WOMEN) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
     ACTION { #2 { GRAMTYPE = NP GENDER = FEMALE NUMBER = SINGULAR } }
   }
+  // "Gott" is a name as well, masculine ("Gott ist groß" is "Dio è
+  // grande").
+  MATCH(KWRD("$XX$") + WORD("Gott") + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #2 { GRAMTYPE = NP GENDER = MALE NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("$XX$") + TYPE(SS) | FUPR(S) | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","ä","ö","ü","ß") + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
     ACTION { #2 { INSERT = "der" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
   MATCH(KWRD("$XX$") + TYPE(SS) | FUPR(S) | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","ä","ö","ü","ß") + WORD("und") + TYPE(SS) | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","ä","ö","ü","ß") + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
     ACTION { #2 { INSERT = "der" } #4 { INSERT = "der" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+}
+// A verb read with its preposition as one dictionary phrase ("glauben an",
+// "leiden an", "klopfen an") keeps no person of its own: after "er", "es",
+// "man" or a name it is the third person singular, after a noun the third
+// person of the noun's number ("Er glaubt an Gott" is "Lui crede in Dio",
+// "Mein Bruder lacht über den Witz" "Mio fratello ride della barzelletta").
+KEYWORD("$VI$,$VT$") {
+  MATCH(WORD("er","es","man","Er","Es","Man") + KWRD("$VI$,$VT$") | SUFFIX(" an"," auf"," aus"," zu"," von"," über"," um"," mit"," nach"," für")) {
+    ACTION { #2 { PERSON = THIRD NUMBER = SINGULAR MODE = INDICATIVE } }
+  }
+  MATCH(TYPE(NP) + KWRD("$VI$,$VT$") | SUFFIX(" an"," auf"," aus"," zu"," von"," über"," um"," mit"," nach"," für")) {
+    ACTION { #2 { PERSON = THIRD NUMBER = SINGULAR MODE = INDICATIVE } }
+  }
+  MATCH(TYPE(SS) + KWRD("$VI$,$VT$") | SUFFIX(" an"," auf"," aus"," zu"," von"," über"," um"," mit"," nach"," für")) {
+    ACTION { #2 { PERSON = THIRD NUMBER = 1 MODE = INDICATIVE } }
+  }
+}
+// "glauben an" is "credere in", also where the subject stands between
+// ("Glaubst du an Gott?" is "Credi in Dio?"); "ihn" and "euch" believed
+// in are the stressed pronoun after "in" ("Ich glaube an ihn" is "Credo in
+// lui"), where the object pronoun would go before the verb.
+KEYWORD("glauben") {
+  MATCH(KWRD("glauben") + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + WORD("an")) {
+    ACTION { #3 { TRANSLATION = "in" } }
+  }
+}
+KEYWORD("glauben an") {
+  MATCH(KWRD("glauben an") + WORD("ihn")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "lui" } }
+  }
+  MATCH(KWRD("glauben an") + WORD("euch")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "voi" } }
   }
 }
 // "von" of a place, a start or a distance is "da": "Der Zug fährt von
@@ -94,8 +132,19 @@ KEYWORD("auf") {
   MATCH(WORD("stolz","neugierig","eifersüchtig","neidisch") + KWRD("auf")) {
     ACTION { #2 { TRANSLATION = "di" } }
   }
-  MATCH(WORD("wütend","sauer","böse") + KWRD("auf")) {
+  MATCH(WORD("sauer","böse") + KWRD("auf")) {
+    ACTION { #1 { TRANSLATION = "arrabbiato" } #2 { TRANSLATION = "con" } }
+  }
+  MATCH(WORD("wütend") + KWRD("auf")) {
     ACTION { #2 { TRANSLATION = "con" } }
+  }
+  // What one feels like is "voglia di": "Ich habe Lust auf Pizza" is "Ho
+  // voglia di pizza", "Hunger auf" something "voglia di" it as well.
+  MATCH(WORD("Lust") + KWRD("auf")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("Hunger","Appetit") + KWRD("auf")) {
+    ACTION { #1 { TRANSLATION = "voglia" } #2 { TRANSLATION = "di" } }
   }
 }
 KEYWORD("mit") {
@@ -159,6 +208,16 @@ KEYWORD("gewisse,gewissen,gewisser,gewisses,gewissem") {
 }
 // "an" after a question or a request names whom they are for, "per":
 // "eine Frage an dich" is "una domanda per te".
+// "Glaube an" is "fede in", "Interesse an" "interesse per" ("Ich habe kein
+// Interesse an Politik" is "Non ho interesse per la politica").
+KEYWORD("an") {
+  MATCH(WORD("Glaube","Glauben") + KWRD("an")) {
+    ACTION { #2 { TRANSLATION = "in" } }
+  }
+  MATCH(WORD("Interesse") + KWRD("an")) {
+    ACTION { #2 { TRANSLATION = "per" } }
+  }
+}
 KEYWORD("an") {
   MATCH(WORD("Frage","Fragen","Bitte","Bitten","Nachricht") + KWRD("an")) {
     ACTION { #2 { TRANSLATION = "per" } }
@@ -423,6 +482,11 @@ KEYWORD("lernen,unterrichten,verstehen,lehren") {
     ACTION { #2 { DELETE = TRUE } #3 { INSERT = "der" } }
   }
   MATCH(KWRD("lernen") + WORD(LANGUAGES)) {
+    ACTION { #2 { INSERT = "der" } }
+  }
+  // A language understood too ("Verstehst du Italienisch?" is "Capisci
+  // l'italiano?"); a subject taught keeps none ("insegna matematica").
+  MATCH(KWRD("verstehen") + WORD(LANGUAGES)) {
     ACTION { #2 { INSERT = "der" } }
   }
 }

@@ -2,10 +2,19 @@
 // look-up translates its parts as a sentence of their own between two
 // sentinel words, and Italian says the head first with "di" before the
 // other part ("Geldmangel" is "mancanza di denaro", "Wunschliste" "elenco
-// di desiderio"); the first part stays singular.
+// di desiderio"); the first part stays singular. The phrase is the whole of
+// that sentence (FO), so that the compound takes the gender and number of
+// its Italian head, whatever the German gender: "eine ganze Wunschliste" is
+// "una lista di desiderio intera", "die Weinblätter" "le foglie di vino".
 KEYWORD("$SS$") {
   MATCH(WORD("KKKK") + KWRD("$SS$") + TYPE(SS) + WORD("KKKK")) {
-    PHRASE { #0 { GRAMTYPE = SS TRANSLATION = "$1 $3 di $2 $4" } #2 { NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = FO GENDER = 3 NUMBER = 3 TRANSLATION = "$1 $3 di $2 $4" } #2 { NUMBER = SINGULAR } }
+  }
+  // Three nouns: the last names the thing, each part before it what the
+  // next one is of ("Porzellanpuppensammlung" is "raccolta di bambole di
+  // porcellana").
+  MATCH(WORD("KKKK") + KWRD("$SS$") + TYPE(SS) + TYPE(SS) + WORD("KKKK")) {
+    PHRASE { #0 { GRAMTYPE = FO GENDER = 4 NUMBER = 4 TRANSLATION = "$1 $4 di $3 di $2 $5" } #2 { NUMBER = SINGULAR } }
   }
 }
 // "dessen" and "deren" before a noun are "cui" after the article of that
@@ -371,6 +380,10 @@ KEYWORD("$SS$") {
 // an infinitive or a participle is its modal or auxiliary, and goes first
 // ("kommen kann" is "può venire"). After a noun the verb is the third
 // person of the noun's number, also where its form is the infinitive's.
+// An article and an adjective before a noun take the noun's Italian gender
+// and number, which the German article does not give ("dass du das Haus
+// kaufst" is "che compri la casa", "als er das Zimmer betrat" "quando è
+// entrato nella camera").
 KEYWORD("$CC$") {
   // "sich" before the subject of the clause follows it in Italian: "dass
   // sich die Lage bessert" is "che la situazione si migliora".

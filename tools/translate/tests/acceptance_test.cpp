@@ -2309,8 +2309,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "verliebt in" does not yet read back as "innamorato di" ("Tom è a
     // Mary innamorato").
     {"De2It", "Tom ist in Mary verliebt."},
-    // "Gott" reads back in small letters ("Credo in dio").
-    {"De2It", "Ich glaube an Gott."},
     // "lachen über" does not yet read back as "ridere di" ("Tutti ridere
     // dello").
     {"De2It", "Alle lachen über ihn."},
@@ -2463,6 +2461,20 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "ohne" before a bare noun reads into Italian as "senza" alone, as right
     // as "senza alcun".
     {"De2It", "Er ist ohne Gepäck abgefahren."},
+    // An Italian noun joined by "di" to a bare noun reads into German as
+    // two words with a hyphen ("Küche-Fenster"), not yet as one compound.
+    {"It2De", "La finestra di cucina è aperta."},
+    {"It2De", "Mia figlia ha una raccolta di bambole di stoffa."},
+    // "allergico a" reads into German as "allergisch zu", not "allergisch
+    // gegen".
+    {"It2De", "Mia figlia è allergica ai gatti."},
+    // "responsabile di" reads into German as the noun "Verantwortliche".
+    {"It2De", "Il mio capo è responsabile del progetto."},
+    // "arrabbiato" reads into German as "wütend", as right as "sauer".
+    {"It2De", "Sei arrabbiato?"},
+    // "non può parlare inglese" reads into German word for word ("kann
+    // nicht Englisch sprechen"), as right as "kann kein Englisch".
+    {"It2De", "Mia madre non può parlare inglese."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
