@@ -136,6 +136,22 @@ KEYWORD("$SS$") {
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
     }
   }
+  // So does a noun after the indefinite article or a number ("è passato un
+  // anno" is "ein Jahr ist vergangen", "sono arrivati due treni" "zwei
+  // Züge sind angekommen").
+  MATCH(WORD("è","sono","era","erano") | FUPR(X) + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $4 $1 $2$5" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("è","sono","era","erano") | FUPR(X) + TYPE(PT,PI) + TYPE(NN) + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $4 $1 $2$5" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
   // "cosa" asks for the object, so the noun after its verb that closes
   // the question is the subject ("cosa dice il medico?" is "was sagt der
   // Arzt?", "cosa fa tuo padre?" "was macht dein Vater?").

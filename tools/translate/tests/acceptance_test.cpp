@@ -1497,9 +1497,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The polite "Lei" of a "che" clause reads back as "sie" and the third
     // person singular ("dass sie kommen kann").
     {"It2De", "Spero che Lei possa venire."},
-    // The imperfect subjunctive of a condition reads back word by word
-    // ("Wenn müder fossi"), and "i migliori" as the adjective ("die beste").
-    {"It2De", "Se fossi stanco, dormirei."},
+    // "i migliori" reads back as the adjective ("die beste").
     {"It2De", "Siamo i migliori."},
     // The conditional reads back with "würde" ("Sie würde gern morgen
     // kommen"), as good as the past subjunctive of the verb itself.
@@ -2468,6 +2466,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "ohne" before a bare noun reads into Italian as "senza" alone, as right
     // as "senza alcun".
     {"De2It", "Er ist ohne Gepäck abgefahren."},
+    // The subject before "ist vergangen" keeps its place in Italian ("Un mese
+    // è passato"), as right as after the verb.
+    {"De2It", "Ein Monat ist vergangen."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
