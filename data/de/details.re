@@ -1346,6 +1346,8 @@ keine Sorgen?2
 ?1?2?3 ?5 ?4?6
 ([Ll]ernen|[Ss]prechen|[Ss]tudieren) (das|der|den) (e|d|i|f|s)(nglisch|eutsch|talienisch|ranzösisch|panisch)
 ?1 ?3?4
+(^| )([Tt]reibe|[Tt]reibst|[Tt]reibt|[Tt]reiben|[Mm]ache|[Mm]achst|[Mm]acht|[Mm]achen)( du| ihr| Sie| wir| er| sie)? (Sport|Hausaufgaben) gern([ .,!?;:]|$)
+?1?2?3 gern ?4?5
 (^| )(ich|Ich) hätte gern ([a-zäöüß]+en) ((das|den|die|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen|sein|seine|seinen|ihr|ihre|ihren|unser|unsere|unseren|englisch|deutsch|italienisch|französisch|spanisch) [^,.!?;:]*|englisch|deutsch|italienisch|französisch|spanisch)([.!?])
 ?1?2 würde gern ?4 ?3?6
 (^| )(ich|Ich) möchte ([a-zäöüß]+en) ((das|den|die|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen|sein|seine|seinen|ihr|ihre|ihren|unser|unsere|unseren|englisch|deutsch|italienisch|französisch|spanisch) [^,.!?;:]*|englisch|deutsch|italienisch|französisch|spanisch)([.!?])

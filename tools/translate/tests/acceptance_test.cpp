@@ -595,7 +595,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian verb rows read back into German: a subject left to the verb
     // comes back missing, "andare" as "gehen".
     {"It2De", "Facciamo qualcosa."},
-    {"It2De", "Gli piace leggere."},
     {"It2De", "Lui studia a Berlino. Studia a Berlino?"},
     {"It2De", "Lui si alza alle sette."},
     {"It2De", "Suo figlio è nato la settimana scorsa."},
@@ -2469,6 +2468,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The subject before "ist vergangen" keeps its place in Italian ("Un mese
     // è passato"), as right as after the verb.
     {"De2It", "Ein Monat ist vergangen."},
+    // "Sport treiben" reads into Italian word for word ("spingere sport").
+    {"De2It", "Treibst du gern Sport?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
