@@ -2470,6 +2470,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ein Monat ist vergangen."},
     // "Sport treiben" reads into Italian word for word ("spingere sport").
     {"De2It", "Treibst du gern Sport?"},
+    // "schwer sein, ... zu" reads into Italian as "pesante di" and the
+    // infinitive.
+    {"De2It", "Es wird schwer sein, einen Parkplatz zu finden."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
