@@ -2473,6 +2473,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "schwer sein, ... zu" reads into Italian as "pesante di" and the
     // infinitive.
     {"De2It", "Es wird schwer sein, einen Parkplatz zu finden."},
+    // The du imperative "trinke" reads into Italian as the first person
+    // ("Non bevo alcol!").
+    {"De2It", "Trinke keinen Alkohol!"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
