@@ -4859,6 +4859,12 @@ KEYWORD("avere bisogno di","ho bisogno di","hai bisogno di","ha bisogno di","abb
   MATCH(KWRD("avere bisogno di") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("are","ere","ire","rre")) {
     ACTION { #1 { TRANSLATION = "müssen" } }
   }
+  MATCH(WORD("hai bisogno di") | FUPR(X) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("rmi","rti","rci","rvi","rlo","rla","rli","rle","rgli","rsi")) {
+    ACTION { #1 { TRANSLATION = "müssen" MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("avere bisogno di") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("rmi","rti","rci","rvi","rlo","rla","rli","rle","rgli","rsi")) {
+    ACTION { #1 { TRANSLATION = "müssen" } }
+  }
 }
 // "venire" before a participle is the passive: "werden" ("la porta viene
 // aperta" is "die Tür wird geöffnet").

@@ -2476,6 +2476,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The du imperative "trinke" reads into Italian as the first person
     // ("Non bevo alcol!").
     {"De2It", "Trinke keinen Alkohol!"},
+    // "ich muss" reads into Italian as "devo", as right as "ho bisogno di".
+    {"De2It", "Ich muss dich sehen."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
