@@ -1346,6 +1346,12 @@ keine Sorgen?2
 ?1?2?3 ?5 ?4?6
 ([Ll]ernen|[Ss]prechen|[Ss]tudieren) (das|der|den) (e|d|i|f|s)(nglisch|eutsch|talienisch|ranzösisch|panisch)
 ?1 ?3?4
+(^| )(dir|mir|ihm|euch) (sprechen|gesprochen)([ .,!?;:]|$)
+?1mit ?2 ?3?4
+(^| )([Ss]preche|[Ss]prich|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ss]prach|[Ss]prachst|[Ss]prachen|[Ss]pracht)( ich| du| er| sie| wir| ihr| Sie)? (dir|mir|ihm|euch)([ .,!?;:]|$)
+?1?2?3 mit ?4?5
+(^| )(habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet)( ich| du| er| sie| wir| ihr| Sie)? (dir|mir|ihm|euch)( [a-zäöüß]+)? gesprochen([ .,!?;:]|$)
+?1?2?3?5 mit ?4 gesprochen?6
 (^| )([Tt]reibe|[Tt]reibst|[Tt]reibt|[Tt]reiben|[Mm]ache|[Mm]achst|[Mm]acht|[Mm]achen)( du| ihr| Sie| wir| er| sie)? (Sport|Hausaufgaben) gern([ .,!?;:]|$)
 ?1?2?3 gern ?4?5
 (^| )(ich|Ich) hätte gern ([a-zäöüß]+en) ((das|den|die|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen|sein|seine|seinen|ihr|ihre|ihren|unser|unsere|unseren|englisch|deutsch|italienisch|französisch|spanisch) [^,.!?;:]*|englisch|deutsch|italienisch|französisch|spanisch)([.!?])

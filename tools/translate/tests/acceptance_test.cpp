@@ -2478,6 +2478,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Trinke keinen Alkohol!"},
     // "ich muss" reads into Italian as "devo", as right as "ho bisogno di".
     {"De2It", "Ich muss dich sehen."},
+    // "mit ihm sprechen" reads into Italian as "parlare con lui", as right as
+    // "gli ho parlato".
+    {"De2It", "Ich habe gestern mit ihm gesprochen."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
