@@ -2665,6 +2665,44 @@ KEYWORD("più") {
 // The Italian subjunctive after "che" and its subject ("penso che Tom
 // sia stanco", "credo che lui possa venire") is the German indicative
 // ("ich glaube, dass er kommen kann").
+// "sia", "siano" closing a question put indirectly are "ist", "sind" at
+// the clause end, after the subject Italian leaves out or names after them
+// ("non so dove sia" is "ich weiß nicht, wo er ist", "chi sia" "wer das
+// ist", "dove sia Tom" "wo Tom ist").
+KEYWORD("sia") {
+  MATCH(WORD("dove") + KWRD("SUBJUNCTIVE") + TYPE(NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 ist" }
+    }
+  }
+  MATCH(WORD("dove") + KWRD("SUBJUNCTIVE") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 er ist" }
+    }
+  }
+  MATCH(WORD("chi") + KWRD("SUBJUNCTIVE") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 das ist" }
+    }
+  }
+}
+KEYWORD("siano") {
+  MATCH(WORD("dove") + KWRD("SUBJUNCTIVE") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie sind" }
+    }
+  }
+  MATCH(WORD("chi") + KWRD("SUBJUNCTIVE") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie sind" }
+    }
+  }
+}
 KEYWORD("sia","siano","abbia","abbiano","stia","stiano","possa","possano","debba","debbano","sappia","sappiano","vogliano","facciano","vadano") {
   // "io" and "tu" name the person the singular form leaves open ("credo
   // che tu abbia ragione" is "ich glaube, dass du recht hast").

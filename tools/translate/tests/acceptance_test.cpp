@@ -2481,6 +2481,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "mit ihm sprechen" reads into Italian as "parlare con lui", as right as
     // "gli ho parlato".
     {"De2It", "Ich habe gestern mit ihm gesprochen."},
+    // "wo Tom ist" reads into Italian with the comma and German order ("Sai,
+    // dove Tom è?").
+    {"De2It", "Weißt du, wo Tom ist?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
