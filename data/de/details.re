@@ -1346,6 +1346,8 @@ keine Sorgen?2
 ?1?2?3 ?5 ?4?6
 ([Ll]ernen|[Ss]prechen|[Ss]tudieren) (das|der|den) (e|d|i|f|s)(nglisch|eutsch|talienisch|ranzösisch|panisch)
 ?1 ?3?4
+(^| )es( nicht)? (zu )?(helfen|folgen|danken|gehorchen|geholfen|gefolgt|gedankt|gehorcht)([ .,!?;:]|$)
+?1ihm?2 ?3?4?5
 (^| )(dir|mir|ihm|euch) (sprechen|gesprochen)([ .,!?;:]|$)
 ?1mit ?2 ?3?4
 (^| )([Ss]preche|[Ss]prich|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ss]prach|[Ss]prachst|[Ss]prachen|[Ss]pracht)( ich| du| er| sie| wir| ihr| Sie)? (dir|mir|ihm|euch)([ .,!?;:]|$)

@@ -2484,6 +2484,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "wo Tom ist" reads into Italian with the comma and German order ("Sai,
     // dove Tom è?").
     {"De2It", "Weißt du, wo Tom ist?"},
+    // The pronoun of "ihm helfen" reads into Italian before the modal ("Lo
+    // voglio aiutare"), as right as joined to the infinitive.
+    {"De2It", "Ich will ihm helfen."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
