@@ -4268,6 +4268,15 @@ KEYWORD("$VT$","$VI$") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht nach Hause!2" }
     }
   }
+  // "questo", "quello" as its object are "das" before "nicht" ("Non fare
+  // questo!" is "Mach das nicht!").
+  MATCH(WORD("non") | FUPR(X) + KWRD("$VT$") | SUFFIX("are","ere","ire") + WORD("questo","quello","ciò") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 das nicht!2" }
+    }
+  }
   MATCH(WORD("non") | FUPR(X) + KWRD("$VT$") | SUFFIX("are","ere","ire") + WORD("niente","nulla","nessuno","mai")) {
     PHRASE {
       #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }

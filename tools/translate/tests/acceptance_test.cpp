@@ -2487,6 +2487,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The pronoun of "ihm helfen" reads into Italian before the modal ("Lo
     // voglio aiutare"), as right as joined to the infinitive.
     {"De2It", "Ich will ihm helfen."},
+    // "das" as the object of a forbidding imperative reads into Italian as
+    // "lo" ("Non lo mangiare!"), as right as "questo".
+    {"De2It", "Iss das nicht!"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
