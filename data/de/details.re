@@ -1006,6 +1006,8 @@ Falls
 Sobald 
 ^, während 
 Während 
+^Wann ([^,?]* (war|warst|waren|wart|hatte|hattest|hatten|hattet) [^,?]*), ([^?]*)$
+Als ?1, ?3
 ^Wann ([^,?]* (war|warst|waren|wart|hatte|hattest|hatten|[a-zäöüß]+te|[a-zäöüß]+ten|[a-zäöüß]+test)), ([^?]*)$
 Als ?1, ?3
 ^Wann ([^,?]*), ([^?]*)$
