@@ -4396,6 +4396,17 @@ KEYWORD("$AA$") {
   MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era","sarà","sarebbe") + KWRD("$AA$") | SUFFIX("a","")) {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es $3 $2" } }
   }
+  // Negated, "nicht" before the adjective ("so che non è facile" is "ich
+  // weiß, dass es nicht leicht ist").
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("non") + WORD("è","era","sarà","sarebbe","sia") + KWRD("$AA$") | SUFFIX("o")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 er nicht $4 $3" } }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("non") + WORD("è","era","sarà","sarebbe","sia") + KWRD("$AA$") | SUFFIX("a")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie nicht $4 $3" } }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("non") + WORD("è","era","sarà","sarebbe","sia") + KWRD("$AA$") | SUFFIX("a","")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es nicht $4 $3" } }
+  }
   MATCH(WORD("perché","quando","che") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) + KWRD("$AA$")) {
     ACTION { #1 { CASE = 1 } }
   }
