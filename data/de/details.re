@@ -1014,6 +1014,8 @@ Als ?1, ?3
 Wenn ?1, ?2
 ^Warum ([^?]*[.!])$
 Weil ?1
+(^|[^a-zA-ZÀ-ÿ])([Ww]eiß|[Ww]eißt|[Ww]issen|[Ww]isst|[Ww]usste|[Ww]usstest|[Ww]ussten|[Ff]rage|[Ff]ragst|[Ff]ragt|[Ff]ragen|[Ff]ragte|[Ff]ragten)( ich| du| er| sie| wir| ihr| Sie)?( mich| dich| sich| uns| euch)?( nicht| nie| nur| noch nicht)?,? wenn 
+?1?2?3?4?5, ob 
 (^|[^a-zA-ZÀ-ÿ])(weiß|weißt|wissen|wisst|wusste|wusstest|wussten|frage|fragst|fragt|fragen|fragte|fragten)( nicht| nie| nur| noch nicht)?,? wenn 
 ?1?2?3, ob 
 (^|[^a-zA-ZÀ-ÿ])([Ww]enn|[Aa]ls|[Ww]eil|warum|[Dd]ass|[Oo]b|[Oo]bwohl|[Ww]ährend|[Bb]evor|[Nn]achdem|[Ss]obald|[Ff]alls) (ich) (habe|hatte|hätte|bin|war|wäre|würde|kann|konnte|könnte|will|wollte|muss|musste|darf|durfte|soll|sollte|mag|möchte|weiß|wusste|sah|kam|ging|gab|nahm|las|rief|fand|lief|blieb|trank|traf|fuhr|sprach|stand|saß|tat|[a-zäöüß][a-zäöüß]+[bcfghklmnprswß]e|[a-zäöüß][a-zäöüß]+[^aeiou ]te) ([^,.!?;:"]+)([,.!?;:"])

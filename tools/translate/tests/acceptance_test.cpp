@@ -2490,6 +2490,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "das" as the object of a forbidding imperative reads into Italian as
     // "lo" ("Non lo mangiare!"), as right as "questo".
     {"De2It", "Iss das nicht!"},
+    // The comma before "ob" stays in Italian ("Sai, se Tom è a casa?").
+    {"De2It", "Weißt du, ob Tom zu Hause ist?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
