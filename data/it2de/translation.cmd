@@ -1919,6 +1919,26 @@ KEYWORD("$DD$") {
     }
   }
 }
+KEYWORD("$NP$") {
+  // A name after the participle of a verb with "essere" that closes the
+  // sentence is its subject: first, or after the verb behind an opening
+  // adverb ("è arrivato Tom" is "Tom ist angekommen", "ieri è
+  // arrivato Tom" "gestern ist Tom angekommen").
+  MATCH(WORD("è","sono","era","erano") | FUPR(X) + TYPE(PT,PI) + KWRD("$NP$") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $1 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("poi","allora","finalmente","ieri","oggi","improvvisamente","all'improvviso") + WORD("è","sono","era","erano") + TYPE(PT,PI) + KWRD("$NP$") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+}
 // Before a name of a place, too ("sono andato a Roma").
 KEYWORD("$NP$") {
   MATCH(WORD("non") + TYPE(VT,HA,HT) + WORD("bene","male") + KWRD("$NP$")) {

@@ -2492,6 +2492,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Iss das nicht!"},
     // The comma before "ob" stays in Italian ("Sai, se Tom è a casa?").
     {"De2It", "Weißt du, ob Tom zu Hause ist?"},
+    // The subject before "ist angekommen" keeps its place in Italian ("Ieri
+    // Tom è arrivato"), as right as after the participle.
+    {"De2It", "Gestern ist Tom angekommen."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
