@@ -66,6 +66,16 @@ for pron, subj, person, number in P + STRESSED:
                           ("TYPE(XI,ZI,XJ)", "SUFFIX(\"are\",\"ere\",\"ire\",\"rre\")", "GRAMTYPE = VT "),
                           ("TYPE(VT,VI)", "PREFFIX(\"fare \",\"prendere \")", ""))
                 for types, form, retype in shapes:
+                    # A question puts the verb first ("ti piace leggere?" is
+                    # "liest du gern?", "vi piace cantare?" "singt ihr gern?").
+                    if not neg and not stressed and form.startswith("SUFFIX"):
+                        w(f"  MATCH({head} + {types} | {form} + WORD(\"?\")) {{")
+                        w(f"    ACTION {{ #{i+1} {{ TOPHRASE = FALSE }} }}")
+                        w("    PHRASE {")
+                        w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = {v} NUMBER = {v} CASE = 1 TRANSLATION = \"${i} {subj} gern\" }}")
+                        w(f"      #{i} {{ {retype}MODE = {v} TIME = {v} PERSON = {person} NUMBER = {number} }}")
+                        w("    }")
+                        w("  }")
                     for adv in (True, False):
                         w(f"  MATCH({head} + {types} | {form}{' + TYPE(DD)' if adv else ''}) {{")
                         w("    PHRASE {")

@@ -156,6 +156,13 @@ KEYWORD("mi") {
       #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
+  MATCH(KWRD("mi") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 ich gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
   MATCH(KWRD("mi") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $3 $4 gern" }
@@ -166,6 +173,13 @@ KEYWORD("mi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $3 gern" }
       #3 { MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 ich gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR }
     }
   }
   MATCH(KWRD("mi") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
@@ -1124,6 +1138,13 @@ KEYWORD("ti") {
       #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(KWRD("ti") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 du gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(KWRD("ti") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $3 $4 gern" }
@@ -1134,6 +1155,13 @@ KEYWORD("ti") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $3 gern" }
       #3 { MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 du gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR }
     }
   }
   MATCH(KWRD("ti") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
@@ -2092,6 +2120,13 @@ KEYWORD("gli") {
       #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(KWRD("gli") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 er gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
   MATCH(KWRD("gli") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $3 $4 gern" }
@@ -2102,6 +2137,13 @@ KEYWORD("gli") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $3 gern" }
       #3 { MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 er gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
     }
   }
   MATCH(KWRD("gli") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
@@ -3060,6 +3102,13 @@ KEYWORD("le") {
       #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(KWRD("le") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 sie gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
   MATCH(KWRD("le") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $3 $4 gern" }
@@ -3070,6 +3119,13 @@ KEYWORD("le") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $3 gern" }
       #3 { MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("le") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 sie gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
     }
   }
   MATCH(KWRD("le") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
@@ -4028,6 +4084,13 @@ KEYWORD("ci") {
       #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
+  MATCH(KWRD("ci") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 wir gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
   MATCH(KWRD("ci") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $3 $4 gern" }
@@ -4038,6 +4101,13 @@ KEYWORD("ci") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $3 gern" }
       #3 { MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 wir gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL }
     }
   }
   MATCH(KWRD("ci") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
@@ -4996,6 +5066,13 @@ KEYWORD("vi") {
       #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
+  MATCH(KWRD("vi") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 ihr gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
   MATCH(KWRD("vi") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $3 $4 gern" }
@@ -5006,6 +5083,13 @@ KEYWORD("vi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $3 gern" }
       #3 { MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 ihr gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL }
     }
   }
   MATCH(KWRD("vi") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
