@@ -2468,6 +2468,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The subject before "ist vergangen" keeps its place in Italian ("Un mese
     // è passato"), as right as after the verb.
     {"De2It", "Ein Monat ist vergangen."},
+    {"De2It", "Zwei Wochen sind vergangen."},
     // "Sport treiben" reads into Italian word for word ("spingere sport").
     {"De2It", "Treibst du gern Sport?"},
     // "schwer sein, ... zu" reads into Italian as "pesante di" and the
