@@ -1006,12 +1006,16 @@ Falls
 Sobald 
 ^, während 
 Während 
+^Wann ([^,?]* (war|warst|waren|wart|hatte|hattest|hatten|hattet) [^,?]*), ([^?]*)$
+Als ?1, ?3
 ^Wann ([^,?]* (war|warst|waren|wart|hatte|hattest|hatten|[a-zäöüß]+te|[a-zäöüß]+ten|[a-zäöüß]+test)), ([^?]*)$
 Als ?1, ?3
 ^Wann ([^,?]*), ([^?]*)$
 Wenn ?1, ?2
 ^Warum ([^?]*[.!])$
 Weil ?1
+(^|[^a-zA-ZÀ-ÿ])([Ww]eiß|[Ww]eißt|[Ww]issen|[Ww]isst|[Ww]usste|[Ww]usstest|[Ww]ussten|[Ff]rage|[Ff]ragst|[Ff]ragt|[Ff]ragen|[Ff]ragte|[Ff]ragten)( ich| du| er| sie| wir| ihr| Sie)?( mich| dich| sich| uns| euch)?( nicht| nie| nur| noch nicht)?,? wenn 
+?1?2?3?4?5, ob 
 (^|[^a-zA-ZÀ-ÿ])(weiß|weißt|wissen|wisst|wusste|wusstest|wussten|frage|fragst|fragt|fragen|fragte|fragten)( nicht| nie| nur| noch nicht)?,? wenn 
 ?1?2?3, ob 
 (^|[^a-zA-ZÀ-ÿ])([Ww]enn|[Aa]ls|[Ww]eil|warum|[Dd]ass|[Oo]b|[Oo]bwohl|[Ww]ährend|[Bb]evor|[Nn]achdem|[Ss]obald|[Ff]alls) (ich) (habe|hatte|hätte|bin|war|wäre|würde|kann|konnte|könnte|will|wollte|muss|musste|darf|durfte|soll|sollte|mag|möchte|weiß|wusste|sah|kam|ging|gab|nahm|las|rief|fand|lief|blieb|trank|traf|fuhr|sprach|stand|saß|tat|[a-zäöüß][a-zäöüß]+[bcfghklmnprswß]e|[a-zäöüß][a-zäöüß]+[^aeiou ]te) ([^,.!?;:"]+)([,.!?;:"])
@@ -1346,6 +1350,16 @@ keine Sorgen?2
 ?1?2?3 ?5 ?4?6
 ([Ll]ernen|[Ss]prechen|[Ss]tudieren) (das|der|den) (e|d|i|f|s)(nglisch|eutsch|talienisch|ranzösisch|panisch)
 ?1 ?3?4
+(^| )es( nicht)? (zu )?(helfen|folgen|danken|gehorchen|geholfen|gefolgt|gedankt|gehorcht)([ .,!?;:]|$)
+?1ihm?2 ?3?4?5
+(^| )(dir|mir|ihm|euch) (sprechen|gesprochen)([ .,!?;:]|$)
+?1mit ?2 ?3?4
+(^| )([Ss]preche|[Ss]prich|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ss]prach|[Ss]prachst|[Ss]prachen|[Ss]pracht)( ich| du| er| sie| wir| ihr| Sie)? (dir|mir|ihm|euch)([ .,!?;:]|$)
+?1?2?3 mit ?4?5
+(^| )(habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet)( ich| du| er| sie| wir| ihr| Sie)? (dir|mir|ihm|euch)( [a-zäöüß]+)? gesprochen([ .,!?;:]|$)
+?1?2?3?5 mit ?4 gesprochen?6
+(^| )([Tt]reibe|[Tt]reibst|[Tt]reibt|[Tt]reiben|[Mm]ache|[Mm]achst|[Mm]acht|[Mm]achen)( du| ihr| Sie| wir| er| sie)? (Sport|Hausaufgaben) gern([ .,!?;:]|$)
+?1?2?3 gern ?4?5
 (^| )(ich|Ich) hätte gern ([a-zäöüß]+en) ((das|den|die|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen|sein|seine|seinen|ihr|ihre|ihren|unser|unsere|unseren|englisch|deutsch|italienisch|französisch|spanisch) [^,.!?;:]*|englisch|deutsch|italienisch|französisch|spanisch)([.!?])
 ?1?2 würde gern ?4 ?3?6
 (^| )(ich|Ich) möchte ([a-zäöüß]+en) ((das|den|die|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen|sein|seine|seinen|ihr|ihre|ihren|unser|unsere|unseren|englisch|deutsch|italienisch|französisch|spanisch) [^,.!?;:]*|englisch|deutsch|italienisch|französisch|spanisch)([.!?])

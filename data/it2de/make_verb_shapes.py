@@ -58,13 +58,31 @@ for pron, subj, person, number in P + STRESSED:
             if it == "piacere":
                 # an infinitive: the verb with "gern"
                 i = v + 1
-                for adv in (True, False):
-                    w(f"  MATCH({head} + TYPE(VT,VI,VR,AA) | SUFFIX(\"are\",\"ere\",\"ire\",\"rre\"){' + TYPE(DD)' if adv else ''}) {{")
-                    w("    PHRASE {")
-                    w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = {v} NUMBER = {v} CASE = 1 TRANSLATION = \"{subj} ${i}{f' ${i+1}' if adv else ''}{nicht} gern\" }}")
-                    w(f"      #{i} {{ MODE = {v} TIME = {v} PERSON = {person} NUMBER = {number} }}")
-                    w("    }")
-                    w("  }")
+                # An infinitive that is also a plural adjective ("leggere",
+                # of "leggero") is the verb here; so is a phrase of "fare"
+                # or "prendere" that translates as one ("fare sport" is
+                # "Sport treiben").
+                shapes = (("TYPE(VT,VI,VR,AA)", "SUFFIX(\"are\",\"ere\",\"ire\",\"rre\")", ""),
+                          ("TYPE(XI,ZI,XJ)", "SUFFIX(\"are\",\"ere\",\"ire\",\"rre\")", "GRAMTYPE = VT "),
+                          ("TYPE(VT,VI)", "PREFFIX(\"fare \",\"prendere \")", ""))
+                for types, form, retype in shapes:
+                    # A question puts the verb first ("ti piace leggere?" is
+                    # "liest du gern?", "vi piace cantare?" "singt ihr gern?").
+                    if not neg and not stressed and form.startswith("SUFFIX"):
+                        w(f"  MATCH({head} + {types} | {form} + WORD(\"?\")) {{")
+                        w(f"    ACTION {{ #{i+1} {{ TOPHRASE = FALSE }} }}")
+                        w("    PHRASE {")
+                        w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = {v} NUMBER = {v} CASE = 1 TRANSLATION = \"${i} {subj} gern\" }}")
+                        w(f"      #{i} {{ {retype}MODE = {v} TIME = {v} PERSON = {person} NUMBER = {number} }}")
+                        w("    }")
+                        w("  }")
+                    for adv in (True, False):
+                        w(f"  MATCH({head} + {types} | {form}{' + TYPE(DD)' if adv else ''}) {{")
+                        w("    PHRASE {")
+                        w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = {v} NUMBER = {v} CASE = 1 TRANSLATION = \"{subj} ${i}{f' ${i+1}' if adv else ''}{nicht} gern\" }}")
+                        w(f"      #{i} {{ {retype}MODE = {v} TIME = {v} PERSON = {person} NUMBER = {number} }}")
+                        w("    }")
+                        w("  }")
             for adv in (True, False):
                 base = v + (2 if adv else 1)
                 for items, refs, decl in objs(base):

@@ -136,6 +136,22 @@ KEYWORD("$SS$") {
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
     }
   }
+  // So does a noun after the indefinite article or a number ("è passato un
+  // anno" is "ein Jahr ist vergangen", "sono arrivati due treni" "zwei
+  // Züge sind angekommen").
+  MATCH(WORD("è","sono","era","erano") | FUPR(X) + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $4 $1 $2$5" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("è","sono","era","erano") | FUPR(X) + TYPE(PT,PI) + TYPE(NN) + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $4 $1 $2$5" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
   // "cosa" asks for the object, so the noun after its verb that closes
   // the question is the subject ("cosa dice il medico?" is "was sagt der
   // Arzt?", "cosa fa tuo padre?" "was macht dein Vater?").
@@ -852,6 +868,15 @@ KEYWORD("$SS$") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4" }
       #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  // An opening "non" and an infinitive before a bare noun forbid: the du
+  // imperative and "kein" ("Non fare rumore!" is "Mach keinen Lärm!").
+  MATCH(WORD("non") | FUPR(X) + TYPE(VT,HA,HT) | SUFFIX("are","ere","ire") + KWRD("$SS$")) {
+    PHRASE {
+      #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $3!2" }
+      #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + TYPE(VT,HA,HT) + KWRD("$SS$")) {
@@ -1894,6 +1919,26 @@ KEYWORD("$DD$") {
     }
   }
 }
+KEYWORD("$NP$") {
+  // A name after the participle of a verb with "essere" that closes the
+  // sentence is its subject: first, or after the verb behind an opening
+  // adverb ("è arrivato Tom" is "Tom ist angekommen", "ieri è
+  // arrivato Tom" "gestern ist Tom angekommen").
+  MATCH(WORD("è","sono","era","erano") | FUPR(X) + TYPE(PT,PI) + KWRD("$NP$") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $1 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("poi","allora","finalmente","ieri","oggi","improvvisamente","all'improvviso") + WORD("è","sono","era","erano") + TYPE(PT,PI) + KWRD("$NP$") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+}
 // Before a name of a place, too ("sono andato a Roma").
 KEYWORD("$NP$") {
   MATCH(WORD("non") + TYPE(VT,HA,HT) + WORD("bene","male") + KWRD("$NP$")) {
@@ -2256,6 +2301,41 @@ KEYWORD("che") {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 $3," }
       #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // In a compound tense too, the comma closing the relative before the
+  // verb of the main clause ("il film che ho visto era bello" is "der Film,
+  // den ich gesehen habe, war schön").
+  MATCH(TYPE(SS) + KWRD("che") + WORD("abbiamo") + TYPE(PT,PI) + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 wir $4 $3," }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("avete") + TYPE(PT,PI) + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 ihr $4 $3," }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("ho") + TYPE(PT,PI) + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 ich $4 $3," }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("hai") + TYPE(PT,PI) + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 du $4 $3," }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
   MATCH(TYPE(SS) + KWRD("che") + WORD("avere") | SUFFIX("mo") + TYPE(PT,PI)) {
@@ -2640,6 +2720,44 @@ KEYWORD("più") {
 // The Italian subjunctive after "che" and its subject ("penso che Tom
 // sia stanco", "credo che lui possa venire") is the German indicative
 // ("ich glaube, dass er kommen kann").
+// "sia", "siano" closing a question put indirectly are "ist", "sind" at
+// the clause end, after the subject Italian leaves out or names after them
+// ("non so dove sia" is "ich weiß nicht, wo er ist", "chi sia" "wer das
+// ist", "dove sia Tom" "wo Tom ist").
+KEYWORD("sia") {
+  MATCH(WORD("dove") + KWRD("SUBJUNCTIVE") + TYPE(NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 ist" }
+    }
+  }
+  MATCH(WORD("dove") + KWRD("SUBJUNCTIVE") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 er ist" }
+    }
+  }
+  MATCH(WORD("chi") + KWRD("SUBJUNCTIVE") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 das ist" }
+    }
+  }
+}
+KEYWORD("siano") {
+  MATCH(WORD("dove") + KWRD("SUBJUNCTIVE") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie sind" }
+    }
+  }
+  MATCH(WORD("chi") + KWRD("SUBJUNCTIVE") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie sind" }
+    }
+  }
+}
 KEYWORD("sia","siano","abbia","abbiano","stia","stiano","possa","possano","debba","debbano","sappia","sappiano","vogliano","facciano","vadano") {
   // "io" and "tu" name the person the singular form leaves open ("credo
   // che tu abbia ragione" is "ich glaube, dass du recht hast").
@@ -4170,6 +4288,15 @@ KEYWORD("$VT$","$VI$") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht nach Hause!2" }
     }
   }
+  // "questo", "quello" as its object are "das" before "nicht" ("Non fare
+  // questo!" is "Mach das nicht!").
+  MATCH(WORD("non") | FUPR(X) + KWRD("$VT$") | SUFFIX("are","ere","ire") + WORD("questo","quello","ciò") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 das nicht!2" }
+    }
+  }
   MATCH(WORD("non") | FUPR(X) + KWRD("$VT$") | SUFFIX("are","ere","ire") + WORD("niente","nulla","nessuno","mai")) {
     PHRASE {
       #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
@@ -4288,6 +4415,17 @@ KEYWORD("$AA$") {
   }
   MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("è","era","sarà","sarebbe") + KWRD("$AA$") | SUFFIX("a","")) {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es $3 $2" } }
+  }
+  // Negated, "nicht" before the adjective ("so che non è facile" is "ich
+  // weiß, dass es nicht leicht ist").
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("non") + WORD("è","era","sarà","sarebbe","sia") + KWRD("$AA$") | SUFFIX("o")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 er nicht $4 $3" } }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("non") + WORD("è","era","sarà","sarebbe","sia") + KWRD("$AA$") | SUFFIX("a")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie nicht $4 $3" } }
+  }
+  MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + WORD("non") + WORD("è","era","sarà","sarebbe","sia") + KWRD("$AA$") | SUFFIX("a","")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es nicht $4 $3" } }
   }
   MATCH(WORD("perché","quando","che") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) + KWRD("$AA$")) {
     ACTION { #1 { CASE = 1 } }
@@ -4832,6 +4970,12 @@ KEYWORD("avere bisogno di","ho bisogno di","hai bisogno di","ha bisogno di","abb
     ACTION { #1 { TRANSLATION = "müssen" MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
   }
   MATCH(KWRD("avere bisogno di") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    ACTION { #1 { TRANSLATION = "müssen" } }
+  }
+  MATCH(WORD("hai bisogno di") | FUPR(X) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("rmi","rti","rci","rvi","rlo","rla","rli","rle","rgli","rsi")) {
+    ACTION { #1 { TRANSLATION = "müssen" MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("avere bisogno di") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("rmi","rti","rci","rvi","rlo","rla","rli","rle","rgli","rsi")) {
     ACTION { #1 { TRANSLATION = "müssen" } }
   }
 }
@@ -5380,6 +5524,43 @@ KEYWORD("di") {
 // and the infinitive last ("è difficile trovare un lavoro" is "es ist
 // schwer, eine Arbeit zu finden").
 KEYWORD("$AA$") {
+  // In the future "sein" closes the main clause, before the comma ("sarà
+  // difficile trovare una casa" is "es wird schwer sein, ein Haus zu
+  // finden").
+  MATCH(WORD("sarà") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es wird $2 sein, $4 $5 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("sarà") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es wird $2 sein, $4 $5 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("sarà") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es wird $2 sein, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("sarà") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(DD) + TYPE(GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es wird $2 sein, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("sarà") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es wird $2 sein, zu $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
   // Negated, "nicht" goes after "ist" ("non è facile trovare la strada"
   // is "es ist nicht leicht, den Weg zu finden").
   MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {

@@ -18,6 +18,30 @@ KEYWORD("mi") {
       #4 { MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $4 $5 nicht gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $4 nicht gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $4 $5 nicht gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $4 nicht gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $7 $6 nicht $4" }
@@ -132,6 +156,13 @@ KEYWORD("mi") {
       #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
+  MATCH(KWRD("mi") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 ich gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
   MATCH(KWRD("mi") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $3 $4 gern" }
@@ -139,6 +170,37 @@ KEYWORD("mi") {
     }
   }
   MATCH(KWRD("mi") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $3 gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 ich gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $3 $4 gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $3 gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $3 $4 gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $3 gern" }
       #3 { MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR }
@@ -938,6 +1000,30 @@ KEYWORD("ti") {
       #4 { MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $4 $5 nicht gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $4 nicht gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $4 $5 nicht gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $4 nicht gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $7 $6 nicht $4" }
@@ -1052,6 +1138,13 @@ KEYWORD("ti") {
       #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(KWRD("ti") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 du gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(KWRD("ti") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $3 $4 gern" }
@@ -1059,6 +1152,37 @@ KEYWORD("ti") {
     }
   }
   MATCH(KWRD("ti") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $3 gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 du gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $3 $4 gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $3 gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $3 $4 gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $3 gern" }
       #3 { MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR }
@@ -1858,6 +1982,30 @@ KEYWORD("gli") {
       #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $4 $5 nicht gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $4 nicht gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $4 $5 nicht gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $4 nicht gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $7 $6 nicht $4" }
@@ -1972,6 +2120,13 @@ KEYWORD("gli") {
       #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(KWRD("gli") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 er gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
   MATCH(KWRD("gli") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $3 $4 gern" }
@@ -1979,6 +2134,37 @@ KEYWORD("gli") {
     }
   }
   MATCH(KWRD("gli") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $3 gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 er gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $3 $4 gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $3 gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $3 $4 gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $3 gern" }
       #3 { MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
@@ -2778,6 +2964,30 @@ KEYWORD("le") {
       #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $4 $5 nicht gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $4 nicht gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $4 $5 nicht gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $4 nicht gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $7 $6 nicht $4" }
@@ -2892,6 +3102,13 @@ KEYWORD("le") {
       #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(KWRD("le") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 sie gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
   MATCH(KWRD("le") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $3 $4 gern" }
@@ -2899,6 +3116,37 @@ KEYWORD("le") {
     }
   }
   MATCH(KWRD("le") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $3 gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("le") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 sie gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("le") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $3 $4 gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("le") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $3 gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("le") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $3 $4 gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("le") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $3 gern" }
       #3 { MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR }
@@ -3698,6 +3946,30 @@ KEYWORD("ci") {
       #4 { MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $4 $5 nicht gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $4 nicht gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $4 $5 nicht gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $4 nicht gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
   MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $7 $6 nicht $4" }
@@ -3812,6 +4084,13 @@ KEYWORD("ci") {
       #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
+  MATCH(KWRD("ci") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 wir gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
   MATCH(KWRD("ci") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $3 $4 gern" }
@@ -3819,6 +4098,37 @@ KEYWORD("ci") {
     }
   }
   MATCH(KWRD("ci") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $3 gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 wir gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $3 $4 gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $3 gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $3 $4 gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $3 gern" }
       #3 { MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL }
@@ -4618,6 +4928,30 @@ KEYWORD("vi") {
       #4 { MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $4 $5 nicht gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $4 nicht gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $4 $5 nicht gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $4 nicht gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
   MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $7 $6 nicht $4" }
@@ -4732,6 +5066,13 @@ KEYWORD("vi") {
       #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
+  MATCH(KWRD("vi") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 ihr gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
   MATCH(KWRD("vi") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $3 $4 gern" }
@@ -4739,6 +5080,37 @@ KEYWORD("vi") {
     }
   }
   MATCH(KWRD("vi") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $3 gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + WORD("?")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 ihr gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $3 $4 gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $3 gern" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $3 $4 gern" }
+      #3 { MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $3 gern" }
       #3 { MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL }
@@ -5538,6 +5910,30 @@ KEYWORD("me") {
       #5 { MODE = 4 TIME = 4 PERSON = FIRST NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $5 $6 nicht gern" }
+      #5 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $5 nicht gern" }
+      #5 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $5 $6 nicht gern" }
+      #5 { MODE = 4 TIME = 4 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $5 nicht gern" }
+      #5 { MODE = 4 TIME = 4 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $8 $7 nicht $5" }
@@ -5659,6 +6055,30 @@ KEYWORD("me") {
     }
   }
   MATCH(WORD("a") + KWRD("me") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $4 gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $4 $5 gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $4 gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $4 $5 gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $4 gern" }
       #4 { MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR }
@@ -6218,6 +6638,30 @@ KEYWORD("te") {
       #5 { MODE = 4 TIME = 4 PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $5 $6 nicht gern" }
+      #5 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $5 nicht gern" }
+      #5 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $5 $6 nicht gern" }
+      #5 { MODE = 4 TIME = 4 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $5 nicht gern" }
+      #5 { MODE = 4 TIME = 4 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $8 $7 nicht $5" }
@@ -6339,6 +6783,30 @@ KEYWORD("te") {
     }
   }
   MATCH(WORD("a") + KWRD("te") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $4 gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $4 $5 gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $4 gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $4 $5 gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $4 gern" }
       #4 { MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR }
@@ -6898,6 +7366,30 @@ KEYWORD("lui") {
       #5 { MODE = 4 TIME = 4 PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $5 $6 nicht gern" }
+      #5 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $5 nicht gern" }
+      #5 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $5 $6 nicht gern" }
+      #5 { MODE = 4 TIME = 4 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $5 nicht gern" }
+      #5 { MODE = 4 TIME = 4 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $8 $7 nicht $5" }
@@ -7019,6 +7511,30 @@ KEYWORD("lui") {
     }
   }
   MATCH(WORD("a") + KWRD("lui") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $4 gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $4 $5 gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $4 gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $4 $5 gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $4 gern" }
       #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
@@ -7578,6 +8094,30 @@ KEYWORD("lei") {
       #5 { MODE = 4 TIME = 4 PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $5 $6 nicht gern" }
+      #5 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $5 nicht gern" }
+      #5 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $5 $6 nicht gern" }
+      #5 { MODE = 4 TIME = 4 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $5 nicht gern" }
+      #5 { MODE = 4 TIME = 4 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $8 $7 nicht $5" }
@@ -7699,6 +8239,30 @@ KEYWORD("lei") {
     }
   }
   MATCH(WORD("a") + KWRD("lei") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $4 gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $4 $5 gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $4 gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $4 $5 gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $4 gern" }
       #4 { MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR }
@@ -8258,6 +8822,30 @@ KEYWORD("noi") {
       #5 { MODE = 4 TIME = 4 PERSON = FIRST NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $5 $6 nicht gern" }
+      #5 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $5 nicht gern" }
+      #5 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $5 $6 nicht gern" }
+      #5 { MODE = 4 TIME = 4 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $5 nicht gern" }
+      #5 { MODE = 4 TIME = 4 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
   MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $8 $7 nicht $5" }
@@ -8379,6 +8967,30 @@ KEYWORD("noi") {
     }
   }
   MATCH(WORD("a") + KWRD("noi") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $4 gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $4 $5 gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $4 gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $4 $5 gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $4 gern" }
       #4 { MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL }
@@ -8938,6 +9550,30 @@ KEYWORD("voi") {
       #5 { MODE = 4 TIME = 4 PERSON = SECOND NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $5 $6 nicht gern" }
+      #5 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $5 nicht gern" }
+      #5 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $5 $6 nicht gern" }
+      #5 { MODE = 4 TIME = 4 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $5 nicht gern" }
+      #5 { MODE = 4 TIME = 4 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
   MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $8 $7 nicht $5" }
@@ -9059,6 +9695,30 @@ KEYWORD("voi") {
     }
   }
   MATCH(WORD("a") + KWRD("voi") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $4 gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $4 $5 gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("piacere") + TYPE(XI,ZI,XJ) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $4 gern" }
+      #4 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $4 $5 gern" }
+      #4 { MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("piacere") + TYPE(VT,VI) | PREFFIX("fare ","prendere ")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $4 gern" }
       #4 { MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL }

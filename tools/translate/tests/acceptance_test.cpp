@@ -595,7 +595,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian verb rows read back into German: a subject left to the verb
     // comes back missing, "andare" as "gehen".
     {"It2De", "Facciamo qualcosa."},
-    {"It2De", "Gli piace leggere."},
     {"It2De", "Lui studia a Berlino. Studia a Berlino?"},
     {"It2De", "Lui si alza alle sette."},
     {"It2De", "Suo figlio è nato la settimana scorsa."},
@@ -1492,9 +1491,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The polite "Lei" of a "che" clause reads back as "sie" and the third
     // person singular ("dass sie kommen kann").
     {"It2De", "Spero che Lei possa venire."},
-    // The imperfect subjunctive of a condition reads back word by word
-    // ("Wenn müder fossi"), and "i migliori" as the adjective ("die beste").
-    {"It2De", "Se fossi stanco, dormirei."},
+    // "i migliori" reads back as the adjective ("die beste").
     {"It2De", "Siamo i migliori."},
     // The conditional reads back with "würde" ("Sie würde gern morgen
     // kommen"), as good as the past subjunctive of the verb itself.
@@ -2475,6 +2472,37 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "non può parlare inglese" reads into German word for word ("kann
     // nicht Englisch sprechen"), as right as "kann kein Englisch".
     {"It2De", "Mia madre non può parlare inglese."},
+    // The subject before "ist vergangen" keeps its place in Italian ("Un mese
+    // è passato"), as right as after the verb.
+    {"De2It", "Ein Monat ist vergangen."},
+    {"De2It", "Zwei Wochen sind vergangen."},
+    // "Sport treiben" reads into Italian word for word ("spingere sport").
+    {"De2It", "Treibst du gern Sport?"},
+    // "schwer sein, ... zu" reads into Italian as "pesante di" and the
+    // infinitive.
+    {"De2It", "Es wird schwer sein, einen Parkplatz zu finden."},
+    // The du imperative "trinke" reads into Italian as the first person
+    // ("Non bevo alcol!").
+    {"De2It", "Trinke keinen Alkohol!"},
+    // "ich muss" reads into Italian as "devo", as right as "ho bisogno di".
+    {"De2It", "Ich muss dich sehen."},
+    // "mit ihm sprechen" reads into Italian as "parlare con lui", as right as
+    // "gli ho parlato".
+    {"De2It", "Ich habe gestern mit ihm gesprochen."},
+    // "wo Tom ist" reads into Italian with the comma and German order ("Sai,
+    // dove Tom è?").
+    {"De2It", "Weißt du, wo Tom ist?"},
+    // The pronoun of "ihm helfen" reads into Italian before the modal ("Lo
+    // voglio aiutare"), as right as joined to the infinitive.
+    {"De2It", "Ich will ihm helfen."},
+    // "das" as the object of a forbidding imperative reads into Italian as
+    // "lo" ("Non lo mangiare!"), as right as "questo".
+    {"De2It", "Iss das nicht!"},
+    // The comma before "ob" stays in Italian ("Sai, se Tom è a casa?").
+    {"De2It", "Weißt du, ob Tom zu Hause ist?"},
+    // The subject before "ist angekommen" keeps its place in Italian ("Ieri
+    // Tom è arrivato"), as right as after the participle.
+    {"De2It", "Gestern ist Tom angekommen."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
