@@ -1810,6 +1810,12 @@ Kennen Sie?1
 ?1?2 etwas?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(nie|niemals) niemand(en|em)?([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 jemand?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])nicht (mit|von|zu|bei|aus|nach|für|ohne|über|an|auf|in|vor|gegen|seit) (nichts|kein|keine|keinen|keinem|keiner|keines|niemand|niemanden|niemandem)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(nie|niemals) k(ein|eine|einen|einem|einer|eines)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?3?4
+(^| )(habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|bin|bist|ist|sind|seid|war|warst|waren|wart) (noch )?(kein|keine|keinen) ([^,.!?;:]*) nicht ([a-zäöüß]+)([.!?,])
+?1?2 ?3?4 ?5 ?6?7
 (^| )(sind|seid|waren|wart) nicht ([A-ZÄÖÜ][a-zäöüß]+[elnr])([.!?])$
 ?1?2 keine ?3?4
 (^| )([Kk]omm|[Kk]omme|[Kk]ommst|[Kk]ommt|[Kk]ommen|[Kk]am|[Kk]amst|[Kk]amen) (du |ihr |Sie |er |sie |es |wir |ich )?mich( [^.!?,;:]*)? mit([.!?,;:])

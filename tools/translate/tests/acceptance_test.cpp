@@ -2468,6 +2468,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "ohne" before a bare noun reads into Italian as "senza" alone, as right
     // as "senza alcun".
     {"De2It", "Er ist ohne Gepäck abgefahren."},
+    // "kein" after a verb reads into Italian as "non" and the bare noun, as
+    // right as "nessun"; the participle then stays after its object.
+    {"De2It", "Ich habe keinen Zweifel."},
+    {"De2It", "Ich habe keine Lösung gefunden."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
