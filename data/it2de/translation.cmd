@@ -2429,10 +2429,17 @@ KEYWORD("che") {
 // giorno" is "jeden Tag", also before the verb); a noun of another kind
 // before a verb is its subject ("ogni uomo ha un sogno" is "jeder Mann hat
 // einen Traum"). "altro" after it is "andere", declined as after the
-// article ("ogni altra cosa" is "jede andere Sache").
+// article ("ogni altra cosa" is "jede andere Sache"); before a time noun
+// it counts every second one ("ogni altro giorno" is "jeden zweiten
+// Tag").
 KEYWORD("ogni") {
   MATCH(KWRD("ogni") + WORD("altro","altra") + WORD("giorno","settimana","mese","anno","mattina","sera","notte","volta","ora","minuto","secondo","estate","inverno","primavera","autunno","fine settimana","weekend","lunedì","martedì","mercoledì","giovedì","venerdì","sabato","domenica")) {
-    ACTION { #1 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } #3 { DECLINATION = ACCUSATIVE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #1 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #2 { GRAMTYPE = AA TRANSLATION = "zweit" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = ACCUSATIVE }
+    }
   }
   MATCH(KWRD("ogni") + WORD("giorno","settimana","mese","anno","mattina","sera","notte","volta","ora","minuto","secondo","estate","inverno","primavera","autunno","fine settimana","weekend","lunedì","martedì","mercoledì","giovedì","venerdì","sabato","domenica")) {
     ACTION { #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }

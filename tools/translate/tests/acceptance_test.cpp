@@ -2472,6 +2472,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // right as "nessun"; the participle then stays after its object.
     {"De2It", "Ich habe keinen Zweifel."},
     {"De2It", "Ich habe keine Lösung gefunden."},
+    // "jede zweite" reads into Italian as "ogni seconda", as right as "ogni
+    // altra".
+    {"De2It", "Ich arbeite jede zweite Woche."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
