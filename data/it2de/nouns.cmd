@@ -1486,6 +1486,30 @@ KEYWORD("$SS$") {
     }
   }
 }
+// A number or a quantifier with no article after a preposition of the
+// dative ("con", "da", "di", "dopo", "tra", "fra") gives its noun the
+// dative, "-n" in the plural, and the quantifier the strong ending ("con
+// due amici" is "mit zwei Freunden", "con molti amici" "mit vielen
+// Freunden", "con altri ragazzi" "mit anderen Jungen").
+KEYWORD("$SS$") {
+  MATCH(WORD("con","da","di","dopo","tra","fra","insieme a","insieme con") + TYPE(NN) + KWRD("$SS$")) {
+    ACTION { #3 { DECLINATION = DATIVE } }
+  }
+  MATCH(WORD("con","da","di","dopo","tra","fra","insieme a","insieme con") + WORD("molti","molte") + KWRD("$SS$")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "vielen" } #3 { DECLINATION = DATIVE } }
+  }
+  MATCH(WORD("con","da","di","dopo","tra","fra","insieme a","insieme con") + WORD("tanti","tante") + KWRD("$SS$")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "so vielen" } #3 { DECLINATION = DATIVE } }
+  }
+  MATCH(WORD("con","da","di","dopo","tra","fra","insieme a","insieme con") + WORD("altri","altre") + KWRD("$SS$")) {
+    ACTION { #2 { GRAMTYPE = AA TRANSLATION = "ander" GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = DATIVE } }
+  }
+}
+KEYWORD("alcuni","alcune") {
+  MATCH(WORD("con","da","di","dopo","tra","fra","insieme a","insieme con") + KWRD("SOME") + TYPE(SS)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "einigen" } #3 { NUMBER = PLURAL DECLINATION = DATIVE } }
+  }
+}
 // Home as a goal is "nach Hause" ("torno a casa" is "ich gehe nach
 // Hause"); where one is it stays "zuhause".
 KEYWORD("a casa") {
