@@ -960,6 +960,27 @@ KEYWORD("$SS$") {
       #6 { DECLINATION = ACCUSATIVE }
     }
   }
+  // An adjective after the noun goes before it the same way after a
+  // possessive ("ho perso il mio portafoglio nero" is "habe meinen
+  // schwarzen Geldbeutel verloren") or a number, strong with no article
+  // ("ho comprato tre mele rosse" is "habe drei rote Äpfel gekauft").
+  MATCH(WORD("avere","essere") + TYPE(PT,PI,UB,QC) + TYPE(RD) + TYPE(AP) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $6 $5 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI,UB,QC) + TYPE(NN) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { DECLINATION = ACCUSATIVE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ANULL }
+    }
+  }
   // "vicino" after "più" is the superlative of "nah" ("il supermercato
   // più vicino" is "der nächste Supermarkt").
   MATCH(TYPE(RD) + KWRD("$SS$") + WORD("più") + WORD("vicino","vicina","vicini","vicine")) {
