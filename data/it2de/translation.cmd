@@ -3641,7 +3641,24 @@ KEYWORD("di") {
   }
   // "di" and the article after a verb of eating, buying or having is the
   // partitive, which German leaves out ("beve del caffè" is "er trinkt
-  // Kaffee", "ho comprato dei libri" "ich habe Bücher gekauft").
+  // Kaffee", "ho comprato dei libri" "ich habe Bücher gekauft"); an
+  // adjective after the noun goes before it with the strong ending ("ho
+  // comprato delle scarpe nuove" is "ich habe neue Schuhe gekauft").
+  MATCH(WORD("avere","essere") + WORD("bere","mangiare","comprare","volere","prendere","avere","aggiungere","mettere","portare","vendere","ordinare","trovare","cucinare","preparare","offrire","dare","cercare") + KWRD("di") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $5 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { DECLINATION = ACCUSATIVE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ANULL }
+    }
+  }
+  MATCH(WORD("bere","mangiare","comprare","volere","prendere","avere","aggiungere","mettere","portare","vendere","ordinare","trovare","cucinare","preparare","offrire","dare","cercare") + KWRD("di") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $4" }
+      #4 { DECLINATION = ACCUSATIVE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ANULL }
+    }
+  }
   MATCH(WORD("bere","mangiare","comprare","volere","prendere","avere","aggiungere","mettere","portare","vendere","ordinare","trovare","cucinare","preparare","offrire","dare","cercare") + KWRD("di") + TYPE(RD) + TYPE(SS)) {
     ACTION { #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
   }

@@ -2475,6 +2475,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "jede zweite" reads into Italian as "ogni seconda", as right as "ogni
     // altra".
     {"De2It", "Ich arbeite jede zweite Woche."},
+    // A bare plural object reads into Italian without the partitive, as
+    // right as "delle".
+    {"De2It", "Ich kaufe neue Schuhe."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
