@@ -1603,6 +1603,27 @@ KEYWORD("$SS$") {
       #3 { DECLINATION = DATIVE }
     }
   }
+  // An imperative with its joined pronoun takes the object after them in
+  // the accusative as well ("dammi il cucchiaio" is "gib mir den Löffel",
+  // "dimmi il tuo nome" "sag mir deinen Namen").
+  MATCH(TYPE(VT) + WORD("mi","ti","ci","vi","gli","le") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5" }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(TYPE(VT) + WORD("mi","ti","ci","vi","gli","le") + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(VT) + WORD("mi","ti","ci","vi","gli","le") + TYPE(RD) + KWRD("$SS$")) {
+    ACTION { #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } #4 { DECLINATION = ACCUSATIVE } }
+  }
   MATCH(TYPE(VT,PT,HA,HT) + TYPE(RD) + TYPE(AP) + KWRD("$SS$") + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4" }
