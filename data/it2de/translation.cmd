@@ -1842,6 +1842,12 @@ KEYWORD("$SS$") {
       #1 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 2 NUMBER = 2 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
+  // "con" and "da" before a bare noun give it the dative, "-n" in the
+  // plural ("coperto da foreste" is "von Wäldern bedeckt", "con amici"
+  // "mit Freunden").
+  MATCH(WORD("con","da") + KWRD("$SS$")) {
+    ACTION { #2 { DECLINATION = DATIVE } }
+  }
   // After a preposition that governs the dative in German ("mit", "von",
   // "zu", "bei", "aus", and "in", "an", "auf" of a place) an article before
   // a noun alone is dative; after a transitive verb or its participle, the
@@ -4471,6 +4477,12 @@ KEYWORD("arrivare","uscire","entrare","cominciare","preparare","spendere","offri
   MATCH(KWRD("SEPARABLE") | SUFFIX("o","i","a","mo","te","no","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(PP) + TYPE(RD) + TYPE(NN)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3 $4!1" }
+    }
+  }
+  MATCH(KWRD("SEPARABLE") | SUFFIX("o","i","a","mo","te","no","de","ce","ne","ge","le","ie","ve","se","pe","ue") + WORD("con","da") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3!1" }
+      #3 { DECLINATION = DATIVE }
     }
   }
   MATCH(KWRD("SEPARABLE") | SUFFIX("o","i","a","mo","te","no","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(PP) + TYPE(SS,NP,NN)) {
