@@ -2110,6 +2110,16 @@ KEYWORD("contento","contenta","contenti","contente","soddisfatto","soddisfatta",
     ACTION { #2 { TRANSLATION = "mit" } }
   }
 }
+// "arrabbiato con" someone is "wütend auf" with the accusative ("sono
+// arrabbiato con mio fratello" is "ich bin wütend auf meinen Bruder").
+KEYWORD("$SS$") {
+  MATCH(WORD("arrabbiato","arrabbiata","arrabbiati","arrabbiate") + WORD("con") + TYPE(AP) + KWRD("$SS$")) {
+    ACTION { #2 { TRANSLATION = "auf" } #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #4 { DECLINATION = ACCUSATIVE } }
+  }
+  MATCH(WORD("arrabbiato","arrabbiata","arrabbiati","arrabbiate") + WORD("con") + TYPE(RD,RI) + KWRD("$SS$")) {
+    ACTION { #2 { TRANSLATION = "auf" } #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE } #4 { DECLINATION = ACCUSATIVE } }
+  }
+}
 KEYWORD("gentile","gentili") {
   MATCH(KWRD("KIND") + WORD("con")) {
     ACTION { #2 { TRANSLATION = "zu" } }
