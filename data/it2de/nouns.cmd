@@ -1392,8 +1392,19 @@ KEYWORD("$SS$") {
 // The object of a compound tense with a demonstrative goes before the
 // participle, the demonstrative in the accusative ("ho comprato questo
 // libro" is "ich habe dieses Buch gekauft", "ho visto questo film ieri"
-// "ich habe diesen Film gestern gesehen").
+// "ich habe diesen Film gestern gesehen"), an adjective after the noun
+// before it ("ho comprato questa macchina nuova" is "ich habe dieses neue
+// Auto gekauft").
 KEYWORD("$SS$") {
+  MATCH(WORD("avere") + TYPE(PT) + WORD("questo","questa","questi","queste") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("avere") + TYPE(PT) + WORD("questo","questa","questi","queste") + KWRD("$SS$") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
