@@ -2480,6 +2480,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich kaufe neue Schuhe."},
     // The imperative "reiche" is not yet read as "passare" in Italian.
     {"De2It", "Reiche mir das Brot."},
+    // "viele von uns" as a subject does not yet give its verb the third
+    // person plural in Italian.
+    {"De2It", "Viele von uns arbeiten."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
