@@ -3696,6 +3696,15 @@ KEYWORD("di") {
   MATCH(WORD("parlare","discutere","chiacchierare","ridere") + KWRD("di") + TYPE(RD,RI,AP) + TYPE(SS)) {
     ACTION { #2 { TRANSLATION = "über" } #3 { DECLINATION = ACCUSATIVE } #4 { DECLINATION = ACCUSATIVE } }
   }
+  MATCH(WORD("parlare","discutere","chiacchierare","ridere") + KWRD("di") + WORD("voi")) {
+    ACTION { #2 { TRANSLATION = "über" } #3 { TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("avere paura") + KWRD("di") + WORD("loro")) {
+    ACTION { #2 { TRANSLATION = "vor" } #3 { TRANSLATION = "ihnen" } }
+  }
+  MATCH(WORD("avere paura") + KWRD("di") + WORD("voi")) {
+    ACTION { #2 { TRANSLATION = "vor" } #3 { TRANSLATION = "euch" } }
+  }
   MATCH(WORD("parlare","discutere","chiacchierare","ridere") + KWRD("di") + TYPE(OO,OD,NP,SS)) {
     ACTION { #2 { TRANSLATION = "über" } #3 { DECLINATION = ACCUSATIVE } }
   }
