@@ -112,6 +112,10 @@ Was ?1 noch?2?
 ?1 ?3 ?2?4
 ^(Schon|Wieder|Ab und zu|Eigentlich|Meiner Meinung nach|Auf jeden Fall|Tatsächlich|Hoffentlich|Zum Beispiel|Im Grunde|Selten|Meistens|Irgendwann|Vorgestern|Übermorgen|Neulich|Gerade|Gleich|Um [a-z0-9:.]+ Uhr|Um [a-z0-9:.]+|Gegen [a-z0-9:.]+ Uhr|Gegen [a-z0-9:.]+|Vor [a-z]+ Tagen|Vor [a-z]+ Wochen|Vor [a-z]+ Monaten|Vor [a-z]+ Jahren|In [a-z]+ Tagen|In [a-z]+ Wochen|In [a-z]+ Monaten|In [a-z]+ Jahren|Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Vorher|Früher|Normalerweise|Täglich|Künftig|Schließlich|Endlich|Natürlich|Plötzlich|Also|Deshalb|Trotzdem|Sonst|Nachher|Später|Zuerst|Sofort|Damals|Heutzutage|Inzwischen|Wahrscheinlich|Bestimmt|Zum Glück|Außerdem|Jeden Tag|Jeden Morgen|Jeden Abend|Den ganzen Tag|Den ganzen Morgen|Den ganzen Nachmittag|Den ganzen Abend|Die ganze Nacht|Die ganze Woche|In der Nacht|Tagsüber|Jede Woche|Jedes Jahr|Nachts|Mittags|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) (ich|du|er|sie|es|wir|ihr) ([a-yäöüß][a-zäöüß]*|z[a-tv-zäöüß][a-zäöüß]*)
 ?1 ?3 ?2
+^Es ist (nicht )?alles([.!])$
+Das ist ?1alles?2
+^Es ist (nicht )?alles\?$
+Ist das ?1alles?
 ^(Wo|Wie|Was|Wann|Wer|Warum|Wieviel) (ist|sind|war|waren) es (der|die|das|dies[a-z]*|mein[a-z]*|dein[a-z]*|sein[a-z]*|ihr[a-z]*|unser[a-z]*|euer|eure[a-z]*|ein|eine[a-z]*) 
 ?1 ?2 ?3 
 ^(Heute|Morgen|Gestern|Jetzt|Dann|Hier|Dort|Heute Abend|Morgen früh) (ist|war) es (der|die|das|dies[a-z]*|mein[a-z]*|dein[a-z]*|sein[a-z]*|ihr[a-z]*|unser[a-z]*|euer|eure[a-z]*) 
