@@ -110,8 +110,12 @@ Was ?1 noch?2?
 ?1 ?3 ?2?4
 ^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Auf wen|Von wem|Zu wem|Seit wann) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)(, [^?]*\?)
 ?1 ?3 ?2?4
-^(Schon|Wieder|Ab und zu|Eigentlich|Meiner Meinung nach|Auf jeden Fall|Tatsächlich|Hoffentlich|Zum Beispiel|Im Grunde|Selten|Meistens|Irgendwann|Vorgestern|Übermorgen|Neulich|Gerade|Gleich|Um [a-z0-9:.]+ Uhr|Um [a-z0-9:.]+|Gegen [a-z0-9:.]+ Uhr|Gegen [a-z0-9:.]+|Vor [a-z]+ Tagen|Vor [a-z]+ Wochen|Vor [a-z]+ Monaten|Vor [a-z]+ Jahren|In [a-z]+ Tagen|In [a-z]+ Wochen|In [a-z]+ Monaten|In [a-z]+ Jahren|Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Vorher|Früher|Normalerweise|Täglich|Künftig|Schließlich|Endlich|Natürlich|Plötzlich|Also|Deshalb|Trotzdem|Sonst|Nachher|Später|Zuerst|Sofort|Damals|Heutzutage|Inzwischen|Wahrscheinlich|Bestimmt|Zum Glück|Außerdem|Jeden Tag|Jeden Morgen|Jeden Abend|Jede Woche|Jedes Jahr|Nachts|Mittags|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) (ich|du|er|sie|es|wir|ihr) ([a-yäöüß][a-zäöüß]*|z[a-tv-zäöüß][a-zäöüß]*)
+^(Schon|Wieder|Ab und zu|Eigentlich|Meiner Meinung nach|Auf jeden Fall|Tatsächlich|Hoffentlich|Zum Beispiel|Im Grunde|Selten|Meistens|Irgendwann|Vorgestern|Übermorgen|Neulich|Gerade|Gleich|Um [a-z0-9:.]+ Uhr|Um [a-z0-9:.]+|Gegen [a-z0-9:.]+ Uhr|Gegen [a-z0-9:.]+|Vor [a-z]+ Tagen|Vor [a-z]+ Wochen|Vor [a-z]+ Monaten|Vor [a-z]+ Jahren|In [a-z]+ Tagen|In [a-z]+ Wochen|In [a-z]+ Monaten|In [a-z]+ Jahren|Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Vorher|Früher|Normalerweise|Täglich|Künftig|Schließlich|Endlich|Natürlich|Plötzlich|Also|Deshalb|Trotzdem|Sonst|Nachher|Später|Zuerst|Sofort|Damals|Heutzutage|Inzwischen|Wahrscheinlich|Bestimmt|Zum Glück|Außerdem|Jeden Tag|Jeden Morgen|Jeden Abend|Den ganzen Tag|Den ganzen Morgen|Den ganzen Nachmittag|Den ganzen Abend|Die ganze Nacht|Die ganze Woche|In der Nacht|Tagsüber|Jede Woche|Jedes Jahr|Nachts|Mittags|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) (ich|du|er|sie|es|wir|ihr) ([a-yäöüß][a-zäöüß]*|z[a-tv-zäöüß][a-zäöüß]*)
 ?1 ?3 ?2
+^Es ist (nicht )?alles([.!])$
+Das ist ?1alles?2
+^Es ist (nicht )?alles\?$
+Ist das ?1alles?
 ^(Wo|Wie|Was|Wann|Wer|Warum|Wieviel) (ist|sind|war|waren) es (der|die|das|dies[a-z]*|mein[a-z]*|dein[a-z]*|sein[a-z]*|ihr[a-z]*|unser[a-z]*|euer|eure[a-z]*|ein|eine[a-z]*) 
 ?1 ?2 ?3 
 ^(Heute|Morgen|Gestern|Jetzt|Dann|Hier|Dort|Heute Abend|Morgen früh) (ist|war) es (der|die|das|dies[a-z]*|mein[a-z]*|dein[a-z]*|sein[a-z]*|ihr[a-z]*|unser[a-z]*|euer|eure[a-z]*) 
@@ -1030,7 +1034,7 @@ Weil ?1
 ?1 ?2, ?4 ?3
 (^|[^a-zA-Zäöüß])([Ww]eil|[Ww]enn|[Dd]ass|[Oo]b|[Aa]ls|[Oo]bwohl|[Ff]alls|[Ss]obald) (regnet|schneit|regnete|schneite)([^a-zA-Zäöüß]|$)
 ?1?2 es ?3?4
-^(Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Vorher|Früher|Normalerweise|Täglich|Künftig|Schließlich|Endlich|Natürlich|Plötzlich|Also|Deshalb|Trotzdem|Sonst|Nachher|Später|Zuerst|Sofort|Damals|Heutzutage|Inzwischen|Wahrscheinlich|Bestimmt|Zum Glück|Außerdem|Jeden Tag|Jeden Morgen|Jeden Abend|Jede Woche|Jedes Jahr|Nachts|Mittags|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) (der|die|das|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere|dieser|diese|dieses) ([A-ZÄÖÜ][a-zäöüß]+) ([a-y][a-zäöüß]*)([ .,!?])
+^(Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Vorher|Früher|Normalerweise|Täglich|Künftig|Schließlich|Endlich|Natürlich|Plötzlich|Also|Deshalb|Trotzdem|Sonst|Nachher|Später|Zuerst|Sofort|Damals|Heutzutage|Inzwischen|Wahrscheinlich|Bestimmt|Zum Glück|Außerdem|Jeden Tag|Jeden Morgen|Jeden Abend|Den ganzen Tag|Den ganzen Morgen|Den ganzen Nachmittag|Den ganzen Abend|Die ganze Nacht|Die ganze Woche|In der Nacht|Tagsüber|Jede Woche|Jedes Jahr|Nachts|Mittags|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) (der|die|das|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere|dieser|diese|dieses) ([A-ZÄÖÜ][a-zäöüß]+) ([a-y][a-zäöüß]*)([ .,!?])
 ?1 ?4 ?2 ?3?5
 ([a-zäöüßA-ZÄÖÜ]) (aber|weil|dass|obwohl) 
 ?1, ?2 
@@ -1824,6 +1828,12 @@ Kennen Sie?1
 ?1?2 etwas?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(nie|niemals) niemand(en|em)?([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 jemand?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])nicht (mit|von|zu|bei|aus|nach|für|ohne|über|an|auf|in|vor|gegen|seit) (nichts|kein|keine|keinen|keinem|keiner|keines|niemand|niemanden|niemandem)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(nie|niemals) k(ein|eine|einen|einem|einer|eines)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?3?4
+(^| )(habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|bin|bist|ist|sind|seid|war|warst|waren|wart) (noch )?(kein|keine|keinen) ([^,.!?;:]*) nicht ([a-zäöüß]+)([.!?,])
+?1?2 ?3?4 ?5 ?6?7
 (^| )(sind|seid|waren|wart) nicht ([A-ZÄÖÜ][a-zäöüß]+[elnr])([.!?])$
 ?1?2 keine ?3?4
 (^| )([Kk]omm|[Kk]omme|[Kk]ommst|[Kk]ommt|[Kk]ommen|[Kk]am|[Kk]amst|[Kk]amen) (du |ihr |Sie |er |sie |es |wir |ich )?mich( [^.!?,;:]*)? mit([.!?,;:])

@@ -960,6 +960,27 @@ KEYWORD("$SS$") {
       #6 { DECLINATION = ACCUSATIVE }
     }
   }
+  // An adjective after the noun goes before it the same way after a
+  // possessive ("ho perso il mio portafoglio nero" is "habe meinen
+  // schwarzen Geldbeutel verloren") or a number, strong with no article
+  // ("ho comprato tre mele rosse" is "habe drei rote Äpfel gekauft").
+  MATCH(WORD("avere","essere") + TYPE(PT,PI,UB,QC) + TYPE(RD) + TYPE(AP) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $6 $5 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI,UB,QC) + TYPE(NN) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { DECLINATION = ACCUSATIVE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ANULL }
+    }
+  }
   // "vicino" after "più" is the superlative of "nah" ("il supermercato
   // più vicino" is "der nächste Supermarkt").
   MATCH(TYPE(RD) + KWRD("$SS$") + WORD("più") + WORD("vicino","vicina","vicini","vicine")) {
@@ -1371,8 +1392,19 @@ KEYWORD("$SS$") {
 // The object of a compound tense with a demonstrative goes before the
 // participle, the demonstrative in the accusative ("ho comprato questo
 // libro" is "ich habe dieses Buch gekauft", "ho visto questo film ieri"
-// "ich habe diesen Film gestern gesehen").
+// "ich habe diesen Film gestern gesehen"), an adjective after the noun
+// before it ("ho comprato questa macchina nuova" is "ich habe dieses neue
+// Auto gekauft").
 KEYWORD("$SS$") {
+  MATCH(WORD("avere") + TYPE(PT) + WORD("questo","questa","questi","queste") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("avere") + TYPE(PT) + WORD("questo","questa","questi","queste") + KWRD("$SS$") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
@@ -1484,6 +1516,30 @@ KEYWORD("$SS$") {
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
       #3 { DECLINATION = DATIVE }
     }
+  }
+}
+// A number or a quantifier with no article after a preposition of the
+// dative ("con", "da", "di", "dopo", "tra", "fra") gives its noun the
+// dative, "-n" in the plural, and the quantifier the strong ending ("con
+// due amici" is "mit zwei Freunden", "con molti amici" "mit vielen
+// Freunden", "con altri ragazzi" "mit anderen Jungen").
+KEYWORD("$SS$") {
+  MATCH(WORD("con","da","di","dopo","tra","fra","insieme a","insieme con") + TYPE(NN) + KWRD("$SS$")) {
+    ACTION { #3 { DECLINATION = DATIVE } }
+  }
+  MATCH(WORD("con","da","di","dopo","tra","fra","insieme a","insieme con") + WORD("molti","molte") + KWRD("$SS$")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "vielen" } #3 { DECLINATION = DATIVE } }
+  }
+  MATCH(WORD("con","da","di","dopo","tra","fra","insieme a","insieme con") + WORD("tanti","tante") + KWRD("$SS$")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "so vielen" } #3 { DECLINATION = DATIVE } }
+  }
+  MATCH(WORD("con","da","di","dopo","tra","fra","insieme a","insieme con") + WORD("altri","altre") + KWRD("$SS$")) {
+    ACTION { #2 { GRAMTYPE = AA TRANSLATION = "ander" GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = DATIVE } }
+  }
+}
+KEYWORD("alcuni","alcune") {
+  MATCH(WORD("con","da","di","dopo","tra","fra","insieme a","insieme con") + KWRD("SOME") + TYPE(SS)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "einigen" } #3 { NUMBER = PLURAL DECLINATION = DATIVE } }
   }
 }
 // Home as a goal is "nach Hause" ("torno a casa" is "ich gehe nach
@@ -2063,6 +2119,16 @@ KEYWORD("di loro") {
 KEYWORD("contento","contenta","contenti","contente","soddisfatto","soddisfatta","soddisfatti","soddisfatte") {
   MATCH(KWRD("PLEASED") + WORD("di")) {
     ACTION { #2 { TRANSLATION = "mit" } }
+  }
+}
+// "arrabbiato con" someone is "wütend auf" with the accusative ("sono
+// arrabbiato con mio fratello" is "ich bin wütend auf meinen Bruder").
+KEYWORD("$SS$") {
+  MATCH(WORD("arrabbiato","arrabbiata","arrabbiati","arrabbiate") + WORD("con") + TYPE(AP) + KWRD("$SS$")) {
+    ACTION { #2 { TRANSLATION = "auf" } #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #4 { DECLINATION = ACCUSATIVE } }
+  }
+  MATCH(WORD("arrabbiato","arrabbiata","arrabbiati","arrabbiate") + WORD("con") + TYPE(RD,RI) + KWRD("$SS$")) {
+    ACTION { #2 { TRANSLATION = "auf" } #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE } #4 { DECLINATION = ACCUSATIVE } }
   }
 }
 KEYWORD("gentile","gentili") {

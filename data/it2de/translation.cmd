@@ -242,7 +242,25 @@ KEYWORD("$SS$") {
       #5 { DECLINATION = ACCUSATIVE }
     }
   }
-  // "vorrei" ("ich möchte") takes its object in the accusative.
+  // "vorrei" ("ich möchte") takes its object in the accusative, an
+  // adjective after the noun before it ("vorrei una birra fredda" is "ich
+  // möchte ein kaltes Bier").
+  MATCH(WORD("vorrei","vorremmo") + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = ACCUSATIVE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("vorrei","vorremmo") + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = ACCUSATIVE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("vorrei","vorremmo") + TYPE(RI) + KWRD("$SS$")) {
     ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = ACCUSATIVE } }
   }
@@ -1584,7 +1602,19 @@ KEYWORD("$SS$") {
   }
   // Italian puts the article before a possessive, German does not: the
   // article goes and the possessive declines as an article would
-  // ("con il suo amico" is "mit seinem Freund").
+  // ("con il suo amico" is "mit seinem Freund"). An adjective after the
+  // noun goes before it, declined as after "ein" ("con il mio amico
+  // tedesco" is "mit meinem deutschen Freund", "vedo la mia amica
+  // francese" "ich sehe meine französische Freundin", "il mio fratello
+  // maggiore" "mein älterer Bruder").
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + TYPE(AP) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $3 $5 $4" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = DATIVE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $3 $4" }
@@ -1598,6 +1628,35 @@ KEYWORD("$SS$") {
       #3 { DECLINATION = DATIVE }
     }
   }
+  // An imperative with its joined pronoun takes the object after them in
+  // the accusative as well ("dammi il cucchiaio" is "gib mir den Löffel",
+  // "dimmi il tuo nome" "sag mir deinen Namen").
+  MATCH(TYPE(VT) + WORD("mi","ti","ci","vi","gli","le") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5" }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(TYPE(VT) + WORD("mi","ti","ci","vi","gli","le") + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(VT) + WORD("mi","ti","ci","vi","gli","le") + TYPE(RD) + KWRD("$SS$")) {
+    ACTION { #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } #4 { DECLINATION = ACCUSATIVE } }
+  }
+  MATCH(TYPE(VT,PT,HA,HT) + TYPE(RD) + TYPE(AP) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(TYPE(VT,PT,HA,HT) + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }
@@ -1607,6 +1666,13 @@ KEYWORD("$SS$") {
   }
   MATCH(TYPE(VT,PT,HA,HT) + TYPE(AP) + KWRD("$SS$")) {
     ACTION { #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = ACCUSATIVE } }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$2 $4 $3" }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
   }
   MATCH(TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
     PHRASE {
@@ -1800,6 +1866,12 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "in $1 $2" }
       #1 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 2 NUMBER = 2 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
+  }
+  // "con" and "da" before a bare noun give it the dative, "-n" in the
+  // plural ("coperto da foreste" is "von Wäldern bedeckt", "con amici"
+  // "mit Freunden").
+  MATCH(WORD("con","da") + KWRD("$SS$")) {
+    ACTION { #2 { DECLINATION = DATIVE } }
   }
   // After a preposition that governs the dative in German ("mit", "von",
   // "zu", "bei", "aus", and "in", "an", "auf" of a place) an article before
@@ -2509,10 +2581,17 @@ KEYWORD("che") {
 // giorno" is "jeden Tag", also before the verb); a noun of another kind
 // before a verb is its subject ("ogni uomo ha un sogno" is "jeder Mann hat
 // einen Traum"). "altro" after it is "andere", declined as after the
-// article ("ogni altra cosa" is "jede andere Sache").
+// article ("ogni altra cosa" is "jede andere Sache"); before a time noun
+// it counts every second one ("ogni altro giorno" is "jeden zweiten
+// Tag").
 KEYWORD("ogni") {
   MATCH(KWRD("ogni") + WORD("altro","altra") + WORD("giorno","settimana","mese","anno","mattina","sera","notte","volta","ora","minuto","secondo","estate","inverno","primavera","autunno","fine settimana","weekend","lunedì","martedì","mercoledì","giovedì","venerdì","sabato","domenica")) {
-    ACTION { #1 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } #3 { DECLINATION = ACCUSATIVE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #1 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #2 { GRAMTYPE = AA TRANSLATION = "zweit" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = ACCUSATIVE }
+    }
   }
   MATCH(KWRD("ogni") + WORD("giorno","settimana","mese","anno","mattina","sera","notte","volta","ora","minuto","secondo","estate","inverno","primavera","autunno","fine settimana","weekend","lunedì","martedì","mercoledì","giovedì","venerdì","sabato","domenica")) {
     ACTION { #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
@@ -3707,7 +3786,24 @@ KEYWORD("di") {
   }
   // "di" and the article after a verb of eating, buying or having is the
   // partitive, which German leaves out ("beve del caffè" is "er trinkt
-  // Kaffee", "ho comprato dei libri" "ich habe Bücher gekauft").
+  // Kaffee", "ho comprato dei libri" "ich habe Bücher gekauft"); an
+  // adjective after the noun goes before it with the strong ending ("ho
+  // comprato delle scarpe nuove" is "ich habe neue Schuhe gekauft").
+  MATCH(WORD("avere","essere") + WORD("bere","mangiare","comprare","volere","prendere","avere","aggiungere","mettere","portare","vendere","ordinare","trovare","cucinare","preparare","offrire","dare","cercare") + KWRD("di") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $5 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { DECLINATION = ACCUSATIVE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ANULL }
+    }
+  }
+  MATCH(WORD("bere","mangiare","comprare","volere","prendere","avere","aggiungere","mettere","portare","vendere","ordinare","trovare","cucinare","preparare","offrire","dare","cercare") + KWRD("di") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $4" }
+      #4 { DECLINATION = ACCUSATIVE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ANULL }
+    }
+  }
   MATCH(WORD("bere","mangiare","comprare","volere","prendere","avere","aggiungere","mettere","portare","vendere","ordinare","trovare","cucinare","preparare","offrire","dare","cercare") + KWRD("di") + TYPE(RD) + TYPE(SS)) {
     ACTION { #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
   }
@@ -3717,6 +3813,15 @@ KEYWORD("di") {
   // über"; "di cosa" asked before the verb is "worüber".
   MATCH(WORD("parlare","discutere","chiacchierare","ridere") + KWRD("di") + TYPE(RD,RI,AP) + TYPE(SS)) {
     ACTION { #2 { TRANSLATION = "über" } #3 { DECLINATION = ACCUSATIVE } #4 { DECLINATION = ACCUSATIVE } }
+  }
+  MATCH(WORD("parlare","discutere","chiacchierare","ridere") + KWRD("di") + WORD("voi")) {
+    ACTION { #2 { TRANSLATION = "über" } #3 { TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("avere paura") + KWRD("di") + WORD("loro")) {
+    ACTION { #2 { TRANSLATION = "vor" } #3 { TRANSLATION = "ihnen" } }
+  }
+  MATCH(WORD("avere paura") + KWRD("di") + WORD("voi")) {
+    ACTION { #2 { TRANSLATION = "vor" } #3 { TRANSLATION = "euch" } }
   }
   MATCH(WORD("parlare","discutere","chiacchierare","ridere") + KWRD("di") + TYPE(OO,OD,NP,SS)) {
     ACTION { #2 { TRANSLATION = "über" } #3 { DECLINATION = ACCUSATIVE } }
@@ -4513,11 +4618,18 @@ KEYWORD("arrivare","uscire","entrare","cominciare","preparare","spendere","offri
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3 $4!1" }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = DATIVE }
     }
   }
   MATCH(KWRD("SEPARABLE") | SUFFIX("o","i","a","mo","te","no","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(PP) + TYPE(RD) + TYPE(NN)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3 $4!1" }
+    }
+  }
+  MATCH(KWRD("SEPARABLE") | SUFFIX("o","i","a","mo","te","no","de","ce","ne","ge","le","ie","ve","se","pe","ue") + WORD("con","da") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3!1" }
+      #3 { DECLINATION = DATIVE }
     }
   }
   MATCH(KWRD("SEPARABLE") | SUFFIX("o","i","a","mo","te","no","de","ce","ne","ge","le","ie","ve","se","pe","ue") + TYPE(PP) + TYPE(SS,NP,NN)) {

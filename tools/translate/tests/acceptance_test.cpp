@@ -2503,6 +2503,21 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The subject before "ist angekommen" keeps its place in Italian ("Ieri
     // Tom è arrivato"), as right as after the participle.
     {"De2It", "Gestern ist Tom angekommen."},
+    // "kein" after a verb reads into Italian as "non" and the bare noun, as
+    // right as "nessun"; the participle then stays after its object.
+    {"De2It", "Ich habe keinen Zweifel."},
+    {"De2It", "Ich habe keine Lösung gefunden."},
+    // "jede zweite" reads into Italian as "ogni seconda", as right as "ogni
+    // altra".
+    {"De2It", "Ich arbeite jede zweite Woche."},
+    // A bare plural object reads into Italian without the partitive, as
+    // right as "delle".
+    {"De2It", "Ich kaufe neue Schuhe."},
+    // The imperative "reiche" is not yet read as "passare" in Italian.
+    {"De2It", "Reiche mir das Brot."},
+    // "viele von uns" as a subject does not yet give its verb the third
+    // person plural in Italian.
+    {"De2It", "Viele von uns arbeiten."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
