@@ -1958,7 +1958,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Mon père ne les aime pas."},
     // A French verb after "et" with no subject of its own reads into English
     // as the base form, not the third person of the subject before it.
-    {"Fr2En", "Elle rit et pleure."},
     // French "vrai" before a noun reads into English as "true", and "c'est"
     // as "it's".
     {"Fr2En", "C'est un vrai problème."},
