@@ -2351,6 +2351,8 @@ KEYWORD("y") {
 DEFINE(ASKVERB, "$VT$,$VI$,$VR$")
 DEFINE(SELFASKVERB, "peut,doit,veut,sait,va,faut")
 DEFINE(GERUNDBE, "est,était,sera,serait,reste,devient,semble")
+DEFINE(SUBJECTEND, "er,ir,oir,dre,oire,aire,ttre,ître,uire,vivre,suivre,dire,lire,rire")
+DEFINE(SUBJECTGAP, "DD,SS,NP,RD,RI,AP,AI,PP,OO,AA,NN")
 KEYWORD(ASKVERB) {
   // An infinitive opening a sentence as the subject of "être" is the
   // English gerund ("Nager est bon pour la santé" is "Swimming is good
@@ -2369,6 +2371,46 @@ KEYWORD(ASKVERB) {
     ACTION { #2 { MODE = GERUND } }
   }
   MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(INFINITIVEEND) + TYPE(RD,RI,AP) + TYPE(SS) + WORD("ne,n'") + WORD(GERUNDBE)) {
+    ACTION { #2 { MODE = GERUND } }
+  }
+  // Said before a comma and "c'est", the infinitive is the subject all the
+  // same: English leaves the comma and "ce" out, and an infinitive after
+  // "est" is a gerund too ("Apprendre une langue, c'est difficile" is
+  // "Learning a language is difficult", "Voyager, c'est vivre" "Traveling
+  // is living"). Up to three words of its own may follow the infinitive.
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(SUBJECTEND) + FIND(",") + WORD("ce,c'") + WORD("est") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #2 { MODE = GERUND } #3 { DELETE = TRUE } #4 { DELETE = TRUE } #6 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(SUBJECTEND) + FIND(",") + WORD("ce,c'") + WORD("est")) {
+    ACTION { #2 { MODE = GERUND } #3 { DELETE = TRUE } #4 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(SUBJECTEND) + TYPE(SUBJECTGAP) + FIND(",") + WORD("ce,c'") + WORD("est") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #2 { MODE = GERUND } #4 { DELETE = TRUE } #5 { DELETE = TRUE } #7 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(SUBJECTEND) + TYPE(SUBJECTGAP) + FIND(",") + WORD("ce,c'") + WORD("est")) {
+    ACTION { #2 { MODE = GERUND } #4 { DELETE = TRUE } #5 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(SUBJECTEND) + TYPE(SUBJECTGAP) + TYPE(SUBJECTGAP) + FIND(",") + WORD("ce,c'") + WORD("est") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #2 { MODE = GERUND } #5 { DELETE = TRUE } #6 { DELETE = TRUE } #8 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(SUBJECTEND) + TYPE(SUBJECTGAP) + TYPE(SUBJECTGAP) + FIND(",") + WORD("ce,c'") + WORD("est")) {
+    ACTION { #2 { MODE = GERUND } #5 { DELETE = TRUE } #6 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(SUBJECTEND) + TYPE(SUBJECTGAP) + TYPE(SUBJECTGAP) + TYPE(SUBJECTGAP) + FIND(",") + WORD("ce,c'") + WORD("est") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #2 { MODE = GERUND } #6 { DELETE = TRUE } #7 { DELETE = TRUE } #9 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(SUBJECTEND) + TYPE(SUBJECTGAP) + TYPE(SUBJECTGAP) + TYPE(SUBJECTGAP) + FIND(",") + WORD("ce,c'") + WORD("est")) {
+    ACTION { #2 { MODE = GERUND } #6 { DELETE = TRUE } #7 { DELETE = TRUE } }
+  }
+  // Elsewhere an infinitive opening a statement is its subject as well
+  // ("Lire des livres me rend heureux" is "Reading books makes me happy");
+  // the endings are those no present or imperative has ("-re" alone would
+  // take "ouvre", "entre", "préfère", "-ire" "tire"), "lire" and "dire"
+  // are named.
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(SUBJECTEND)) {
+    ACTION { #2 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|WORD("Lire,Dire,Relire,Redire")) {
     ACTION { #2 { MODE = GERUND } }
   }
   MATCH(TYPE(XX) + KWRD(ASKVERB)|WORD(SELFASKVERB) + WORD("-") + WORD("il,elle")) {

@@ -191,9 +191,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English gives "ça" before "devoir" as "it" and "devoir" as
     // "have to" ("It has to be the answer").
     {"Fr2En", "Ça doit être la réponse."},
-    // French to English gives an infinitive subject as a noun ("Smoke can
-    // kill you").
-    {"Fr2En", "Fumer peut te tuer."},
     // French to English reads "habitué à" word for word ("I'm gotten used to
     // to work hard").
     {"Fr2En", "Je suis habitué à travailler dur."},
