@@ -3594,10 +3594,15 @@ KEYWORD("besoin") {
   }
 }
 // "Ça va ?" asked alone greets: "How are you?"; "Je n'en peux plus" is
-// "I can't take it anymore".
+// "I can't take it anymore". "ça doit être" guesses about what was named
+// before: "that must be" ("Ça doit être difficile" is "That must be
+// hard").
 KEYWORD("ça","Ça") {
   MATCH(KWRD("ça,Ça") + WORD("va") + WORD("?")) {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "how are you?" } }
+  }
+  MATCH(KWRD("ça,Ça") + WORD("doit") + WORD("être")) {
+    ACTION { #1 { TRANSLATION = "that" } }
   }
 }
 KEYWORD("peux") {

@@ -188,9 +188,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English gives the negated compound past as the simple past
     // ("I didn't read the book"), as good as "haven't read".
     {"Fr2En", "Je n'ai pas lu le livre."},
-    // French to English gives "ça" before "devoir" as "it" and "devoir" as
-    // "have to" ("It has to be the answer").
-    {"Fr2En", "Ça doit être la réponse."},
     // French to English reads "habitué à" word for word ("I'm gotten used to
     // to work hard").
     {"Fr2En", "Je suis habitué à travailler dur."},
