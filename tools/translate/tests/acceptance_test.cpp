@@ -2205,9 +2205,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Elle n'a demandé à personne."},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
-    // French "mauvais" reads into English as "bad", not "wrong", and the compound
-    // past as the perfect.
-    {"Fr2En", "Elle a pris le mauvais train."},
     // French "aimer" of a person reads into English as "love", an adverb after
     // the verb stays after it.
     {"Fr2En", "Nous les aimons vraiment."},
