@@ -188,12 +188,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English gives the negated compound past as the simple past
     // ("I didn't read the book"), as good as "haven't read".
     {"Fr2En", "Je n'ai pas lu le livre."},
-    // French to English gives "ça" before "devoir" as "it" and "devoir" as
-    // "have to" ("It has to be the answer").
-    {"Fr2En", "Ça doit être la réponse."},
-    // French to English gives an infinitive subject as a noun ("Smoke can
-    // kill you").
-    {"Fr2En", "Fumer peut te tuer."},
     // French to English reads "habitué à" word for word ("I'm gotten used to
     // to work hard").
     {"Fr2En", "Je suis habitué à travailler dur."},
@@ -1950,7 +1944,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Mon père ne les aime pas."},
     // A French verb after "et" with no subject of its own reads into English
     // as the base form, not the third person of the subject before it.
-    {"Fr2En", "Elle rit et pleure."},
     // French "vrai" before a noun reads into English as "true", and "c'est"
     // as "it's".
     {"Fr2En", "C'est un vrai problème."},
@@ -2207,9 +2200,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Elle n'a demandé à personne."},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
-    // French "mauvais" reads into English as "bad", not "wrong", and the compound
-    // past as the perfect.
-    {"Fr2En", "Elle a pris le mauvais train."},
     // French "aimer" of a person reads into English as "love", an adverb after
     // the verb stays after it.
     {"Fr2En", "Nous les aimons vraiment."},
