@@ -2271,6 +2271,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Reprends courage!"},
     {"Fr2En", "Tu devrais prendre soin de toi."},
     {"Fr2En", "S'il te plaît fais comme chez toi."},
+    // French "sans" and a bare noun reads into English without the "any"
+    // English may say ("without money").
+    {"Fr2En", "Il est venu sans argent."},
     // English "I don't know" reads into Italian without the "lo" Italian
     // says ("Non so").
     {"En2It", "I don't know."},
