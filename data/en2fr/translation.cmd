@@ -133,6 +133,153 @@ KEYWORD("such") {
     ACTION { #1 { DELETE = TRUE } #3 { INSERT = "so" } }
   }
 }
+// "how" before an adjective and a clause of "be" says how much: French
+// puts the adjective after the verb, agreeing with the subject, and says
+// "à quel point" ("You don't know how happy I am" is "Tu ne sais pas à
+// quel point je suis heureux"); opening an exclamation it is "comme" ("How
+// beautiful she is!" is "Comme elle est belle !").
+KEYWORD("how,How") {
+  MATCH(KWRD("how,How") | WORD("How") + TYPE(AA) + WORD("I") + WORD("am")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "comme $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") | WORD("How") + TYPE(AA) + WORD("I") + WORD("was")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "comme $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") | WORD("How") + TYPE(AA) + WORD("you") + WORD("are")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "comme $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") | WORD("How") + TYPE(AA) + WORD("you") + WORD("were")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "comme $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") | WORD("How") + TYPE(AA) + WORD("he,she,it") + WORD("is")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "comme $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") | WORD("How") + TYPE(AA) + WORD("he,she,it") + WORD("was")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "comme $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") | WORD("How") + TYPE(AA) + WORD("we") + WORD("are")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "comme $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("how,How") | WORD("How") + TYPE(AA) + WORD("we") + WORD("were")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "comme $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("how,How") | WORD("How") + TYPE(AA) + WORD("they") + WORD("are")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "comme $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("how,How") | WORD("How") + TYPE(AA) + WORD("they") + WORD("were")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "comme $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("how,How") + TYPE(AA) + WORD("I") + WORD("am")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "à quel point $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") + TYPE(AA) + WORD("I") + WORD("was")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "à quel point $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") + TYPE(AA) + WORD("you") + WORD("are")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "à quel point $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") + TYPE(AA) + WORD("you") + WORD("were")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "à quel point $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") + TYPE(AA) + WORD("he,she,it") + WORD("is")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "à quel point $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") + TYPE(AA) + WORD("he,she,it") + WORD("was")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "à quel point $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") + TYPE(AA) + WORD("we") + WORD("are")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "à quel point $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("how,How") + TYPE(AA) + WORD("we") + WORD("were")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "à quel point $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("how,How") + TYPE(AA) + WORD("they") + WORD("are")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "à quel point $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("how,How") + TYPE(AA) + WORD("they") + WORD("were")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "à quel point $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+}
 // "enough" after an adjective or an everyday adverb goes before it in
 // French ("old enough" is "assez vieux", "fast enough" "assez vite"); the
 // two are the adjective, which agrees, and a "to" after them is "pour"

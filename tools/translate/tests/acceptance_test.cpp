@@ -2272,8 +2272,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Tu devrais prendre soin de toi."},
     {"Fr2En", "S'il te plaît fais comme chez toi."},
     // French "sans" and a bare noun reads into English without the "any"
-    // English may say ("without money").
+    // English may say ("without money"); "à quel point" as "how much".
     {"Fr2En", "Il est venu sans argent."},
+    {"Fr2En", "Tu ne sais pas à quel point je suis heureux."},
     // English "I don't know" reads into Italian without the "lo" Italian
     // says ("Non so").
     {"En2It", "I don't know."},
