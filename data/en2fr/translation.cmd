@@ -622,6 +622,16 @@ KEYWORD("$AI$") {
       #3 { INSERT = "the;of" GENDER = 3 NUMBER = 3 }
     }
   }
+  // "any" between a subject's verb and such a noun, as a question or a
+  // condition asks it, names a part of the noun just as well ("Do you have
+  // any money?" is "Tu as de l'argent ?", "Did you buy any bread?" "Tu as
+  // acheté du pain ?"); after "not" the negation keeps "de" alone.
+  MATCH(TYPE(OO,NP) + TYPE(VT,JT,PT,HT) + KWRD("$AI$") | WORD("any") + TYPE(SS) | WORD(MASSNOUN)) {
+    ACTION {
+      #3 { DELETE = TRUE }
+      #4 { INSERT = "the;of" GENDER = 4 NUMBER = 4 }
+    }
+  }
   // So does it after an offer ("Would you like some tea?" is "Tu voudrais
   // du thé ?").
   MATCH(WORD("would you like,Would you like") + KWRD("$AI$") | WORD("some") + TYPE(SS) | WORD(MASSNOUN)) {

@@ -2275,6 +2275,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English may say ("without money"); "à quel point" as "how much".
     {"Fr2En", "Il est venu sans argent."},
     {"Fr2En", "Tu ne sais pas à quel point je suis heureux."},
+    // The French partitive after a compound past reads into English word for
+    // word ("of the bread"), not as "any".
+    {"Fr2En", "Tu as acheté du pain?"},
     // English "I don't know" reads into Italian without the "lo" Italian
     // says ("Non so").
     {"En2It", "I don't know."},
