@@ -407,6 +407,7 @@ DEFINE(SINGULARINS, "bus,glass,news,class,boss,dress,address,business,kiss,gas,p
 DEFINE(ABSTRACTNOUN, "life,death,love,peace,war,freedom,liberty,truth,justice,happiness,beauty,nature,history,art,music,science,philosophy,religion,politics,literature,poetry,mathematics,math,physics,chemistry,biology,geography,economics,medicine,democracy,violence,progress,success,society,humanity,youth,silence,reality,fate")
 DEFINE(CLAUSEOPENER, "when,When,if,If,because,Because,sometimes,Sometimes,usually,Usually,often,Often,maybe,Maybe,perhaps,Perhaps,but,while,While,until,since,Since,although,Although,where,why,whether")
 DEFINE(PLURALNOUN, "people,children,men,women,police,feet,teeth,mice")
+DEFINE(CLAUSESINGULARNOUN, "spring,summer,autumn,fall,winter,night,day,time,dinner,lunch,breakfast,weather,school,class,work,money,health")
 DEFINE(COMMAMARK, "GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ")
 DEFINE(GENERICVERB, "love,loves,loved,hate,hates,hated,prefer,prefers,preferred,adore,adores,adored")
 DEFINE(NOPARTITIVEVERB, "need,needs,needed,like,likes,liked,love,loves,loved,hate,hates,hated,prefer,prefers,preferred,waste,wastes,wasted,save,saves,saved,spend,spends,spent,lose,loses,lost,find,finds,found,take,takes,took,taken,kill,kills,killed")
@@ -501,6 +502,15 @@ KEYWORD("$SS$") {
     ACTION { #2 { INSERT = "the" } }
   }
   MATCH(WORD(CLAUSEOPENER) + KWRD("$SS$") | SUFFIX("s") + WORD("will,would,can,could,should,must,might,cannot,are,were,have,do,don't")) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  // So does a season, a meal, the night or an abstract noun that opens a
+  // clause after a conjunction ("When spring comes" is "Quand le printemps
+  // vient", "if time allows" "si le temps permet").
+  MATCH(WORD(CLAUSEOPENER) + KWRD("$SS$") | WORD(CLAUSESINGULARNOUN) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI,PT,PI,JT,JI)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  MATCH(WORD(CLAUSEOPENER) + KWRD("$SS$") | WORD(ABSTRACTNOUN) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI,PT,PI,JT,JI)) {
     ACTION { #2 { INSERT = "the" } }
   }
   // So does a plural noun or an abstract one that opens a clause after a
