@@ -2278,6 +2278,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French partitive after a compound past reads into English word for
     // word ("of the bread"), not as "any".
     {"Fr2En", "Tu as acheté du pain?"},
+    // French "il est temps que" reads into English with its "that".
+    {"Fr2En", "Il est temps que nous rentrions à la maison."},
     // English "I don't know" reads into Italian without the "lo" Italian
     // says ("Non so").
     {"En2It", "I don't know."},
