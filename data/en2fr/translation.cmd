@@ -665,6 +665,31 @@ KEYWORD("$AI$") {
       #4 { INSERT = "the;of" GENDER = 4 NUMBER = 4 }
     }
   }
+  // "Some" opening a sentence before a plural noun picks out part of a
+  // kind: "certains", agreeing with the noun ("Some snakes are poisonous"
+  // is "Certains serpents sont venimeux"); "Some people" are "Certaines
+  // personnes".
+  MATCH(KWRD("$AI$") | WORD("Some") + WORD("people")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = FEMALE NUMBER = PLURAL }
+      #1 { NEWPOS = 1 TRANSLATION = "certaines" }
+      #2 { NEWPOS = 2 TRANSLATION = "personnes" }
+    }
+  }
+  MATCH(KWRD("$AI$") | WORD("Some") + TYPE(SS) | SUFFIX("s")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 TRANSLATION = "certain" GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+  MATCH(KWRD("$AI$") | WORD("Some") + TYPE(SS) | WORD(PLURALNOUN)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 TRANSLATION = "certain" GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
   // "another" is the indefinite article and "autre", the article taking the
   // noun's gender ("another car" is "une autre voiture").
   MATCH(KWRD("$AI$") | WORD("another,Another") + TYPE(SS)) {
