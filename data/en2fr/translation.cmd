@@ -280,6 +280,43 @@ KEYWORD("how,How") {
     }
   }
 }
+// "can't remember" says that the memory does not come: "ne pas arriver à
+// se rappeler" ("I can't remember his name" is "Je n'arrive pas à me
+// rappeler son nom"). The reflexive pronoun is written for each subject:
+// with "à" between them the infinitive no longer takes the modal's person.
+KEYWORD("can,cannot") {
+  // A person remembered is "se souvenir de" and the stressed pronoun.
+  MATCH(WORD("I") + KWRD("can") + WORD("not") + WORD("remember") + WORD("me,you,him,her,us,them")) {
+    ACTION { #2 { TRANSLATION = "arriver" } #4 { INSERT = "at" TRANSLATION = "me souvenir de" } }
+  }
+  MATCH(WORD("you") + KWRD("can") + WORD("not") + WORD("remember") + WORD("me,you,him,her,us,them")) {
+    ACTION { #2 { TRANSLATION = "arriver" } #4 { INSERT = "at" TRANSLATION = "te souvenir de" } }
+  }
+  MATCH(WORD("he,she,it") + KWRD("can") + WORD("not") + WORD("remember") + WORD("me,you,him,her,us,them")) {
+    ACTION { #2 { TRANSLATION = "arriver" } #4 { INSERT = "at" TRANSLATION = "se souvenir de" } }
+  }
+  MATCH(WORD("we") + KWRD("can") + WORD("not") + WORD("remember") + WORD("me,you,him,her,us,them")) {
+    ACTION { #2 { TRANSLATION = "arriver" } #4 { INSERT = "at" TRANSLATION = "nous souvenir de" } }
+  }
+  MATCH(WORD("they") + KWRD("can") + WORD("not") + WORD("remember") + WORD("me,you,him,her,us,them")) {
+    ACTION { #2 { TRANSLATION = "arriver" } #4 { INSERT = "at" TRANSLATION = "se souvenir de" } }
+  }
+  MATCH(WORD("I") + KWRD("can") + WORD("not") + WORD("remember")) {
+    ACTION { #2 { TRANSLATION = "arriver" } #4 { INSERT = "at" TRANSLATION = "me rappeler" } }
+  }
+  MATCH(WORD("you") + KWRD("can") + WORD("not") + WORD("remember")) {
+    ACTION { #2 { TRANSLATION = "arriver" } #4 { INSERT = "at" TRANSLATION = "te rappeler" } }
+  }
+  MATCH(WORD("he,she,it") + KWRD("can") + WORD("not") + WORD("remember")) {
+    ACTION { #2 { TRANSLATION = "arriver" } #4 { INSERT = "at" TRANSLATION = "se rappeler" } }
+  }
+  MATCH(WORD("we") + KWRD("can") + WORD("not") + WORD("remember")) {
+    ACTION { #2 { TRANSLATION = "arriver" } #4 { INSERT = "at" TRANSLATION = "nous rappeler" } }
+  }
+  MATCH(WORD("they") + KWRD("can") + WORD("not") + WORD("remember")) {
+    ACTION { #2 { TRANSLATION = "arriver" } #4 { INSERT = "at" TRANSLATION = "se rappeler" } }
+  }
+}
 // "enough" after an adjective or an everyday adverb goes before it in
 // French ("old enough" is "assez vieux", "fast enough" "assez vite"); the
 // two are the adjective, which agrees, and a "to" after them is "pour"
