@@ -2390,6 +2390,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "non ... più" reads into English as "not anymore" before the
     // predicate.
     {"It2En", "Lui non è più qui."},
+    // Spanish "antes de que" reads into English word by word, "before that",
+    // and the imperative "termina" as a third person.
+    {"Es2En", "Termina tus deberes antes de que salgas."},
     // "noch" after a question word reads into Italian as "ancora", not as
     // the "altro" of "cos'altro".
     {"De2It", "Was hast du noch gegessen?"},
