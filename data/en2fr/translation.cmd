@@ -133,6 +133,190 @@ KEYWORD("such") {
     ACTION { #1 { DELETE = TRUE } #3 { INSERT = "so" } }
   }
 }
+// "how" before an adjective and a clause of "be" says how much: French
+// puts the adjective after the verb, agreeing with the subject, and says
+// "à quel point" ("You don't know how happy I am" is "Tu ne sais pas à
+// quel point je suis heureux"); opening an exclamation it is "comme" ("How
+// beautiful she is!" is "Comme elle est belle !").
+KEYWORD("how,How") {
+  MATCH(KWRD("how,How") | WORD("How") + TYPE(AA) + WORD("I") + WORD("am")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "comme $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") | WORD("How") + TYPE(AA) + WORD("I") + WORD("was")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "comme $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") | WORD("How") + TYPE(AA) + WORD("you") + WORD("are")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "comme $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") | WORD("How") + TYPE(AA) + WORD("you") + WORD("were")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "comme $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") | WORD("How") + TYPE(AA) + WORD("he,she,it") + WORD("is")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "comme $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") | WORD("How") + TYPE(AA) + WORD("he,she,it") + WORD("was")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "comme $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") | WORD("How") + TYPE(AA) + WORD("we") + WORD("are")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "comme $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("how,How") | WORD("How") + TYPE(AA) + WORD("we") + WORD("were")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "comme $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("how,How") | WORD("How") + TYPE(AA) + WORD("they") + WORD("are")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "comme $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("how,How") | WORD("How") + TYPE(AA) + WORD("they") + WORD("were")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "comme $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("how,How") + TYPE(AA) + WORD("I") + WORD("am")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "à quel point $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") + TYPE(AA) + WORD("I") + WORD("was")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "à quel point $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") + TYPE(AA) + WORD("you") + WORD("are")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "à quel point $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") + TYPE(AA) + WORD("you") + WORD("were")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "à quel point $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") + TYPE(AA) + WORD("he,she,it") + WORD("is")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "à quel point $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") + TYPE(AA) + WORD("he,she,it") + WORD("was")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "à quel point $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("how,How") + TYPE(AA) + WORD("we") + WORD("are")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "à quel point $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("how,How") + TYPE(AA) + WORD("we") + WORD("were")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "à quel point $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("how,How") + TYPE(AA) + WORD("they") + WORD("are")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "à quel point $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("how,How") + TYPE(AA) + WORD("they") + WORD("were")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "à quel point $3 $4 $2" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+}
+// "can't remember" says that the memory does not come: "ne pas arriver à
+// se rappeler" ("I can't remember his name" is "Je n'arrive pas à me
+// rappeler son nom"). The reflexive pronoun is written for each subject:
+// with "à" between them the infinitive no longer takes the modal's person.
+KEYWORD("can,cannot") {
+  // A person remembered is "se souvenir de" and the stressed pronoun.
+  MATCH(WORD("I") + KWRD("can") + WORD("not") + WORD("remember") + WORD("me,you,him,her,us,them")) {
+    ACTION { #2 { TRANSLATION = "arriver" } #4 { INSERT = "at" TRANSLATION = "me souvenir de" } }
+  }
+  MATCH(WORD("you") + KWRD("can") + WORD("not") + WORD("remember") + WORD("me,you,him,her,us,them")) {
+    ACTION { #2 { TRANSLATION = "arriver" } #4 { INSERT = "at" TRANSLATION = "te souvenir de" } }
+  }
+  MATCH(WORD("he,she,it") + KWRD("can") + WORD("not") + WORD("remember") + WORD("me,you,him,her,us,them")) {
+    ACTION { #2 { TRANSLATION = "arriver" } #4 { INSERT = "at" TRANSLATION = "se souvenir de" } }
+  }
+  MATCH(WORD("we") + KWRD("can") + WORD("not") + WORD("remember") + WORD("me,you,him,her,us,them")) {
+    ACTION { #2 { TRANSLATION = "arriver" } #4 { INSERT = "at" TRANSLATION = "nous souvenir de" } }
+  }
+  MATCH(WORD("they") + KWRD("can") + WORD("not") + WORD("remember") + WORD("me,you,him,her,us,them")) {
+    ACTION { #2 { TRANSLATION = "arriver" } #4 { INSERT = "at" TRANSLATION = "se souvenir de" } }
+  }
+  MATCH(WORD("I") + KWRD("can") + WORD("not") + WORD("remember")) {
+    ACTION { #2 { TRANSLATION = "arriver" } #4 { INSERT = "at" TRANSLATION = "me rappeler" } }
+  }
+  MATCH(WORD("you") + KWRD("can") + WORD("not") + WORD("remember")) {
+    ACTION { #2 { TRANSLATION = "arriver" } #4 { INSERT = "at" TRANSLATION = "te rappeler" } }
+  }
+  MATCH(WORD("he,she,it") + KWRD("can") + WORD("not") + WORD("remember")) {
+    ACTION { #2 { TRANSLATION = "arriver" } #4 { INSERT = "at" TRANSLATION = "se rappeler" } }
+  }
+  MATCH(WORD("we") + KWRD("can") + WORD("not") + WORD("remember")) {
+    ACTION { #2 { TRANSLATION = "arriver" } #4 { INSERT = "at" TRANSLATION = "nous rappeler" } }
+  }
+  MATCH(WORD("they") + KWRD("can") + WORD("not") + WORD("remember")) {
+    ACTION { #2 { TRANSLATION = "arriver" } #4 { INSERT = "at" TRANSLATION = "se rappeler" } }
+  }
+}
 // "enough" after an adjective or an everyday adverb goes before it in
 // French ("old enough" is "assez vieux", "fast enough" "assez vite"); the
 // two are the adjective, which agrees, and a "to" after them is "pour"
@@ -260,6 +444,7 @@ DEFINE(SINGULARINS, "bus,glass,news,class,boss,dress,address,business,kiss,gas,p
 DEFINE(ABSTRACTNOUN, "life,death,love,peace,war,freedom,liberty,truth,justice,happiness,beauty,nature,history,art,music,science,philosophy,religion,politics,literature,poetry,mathematics,math,physics,chemistry,biology,geography,economics,medicine,democracy,violence,progress,success,society,humanity,youth,silence,reality,fate")
 DEFINE(CLAUSEOPENER, "when,When,if,If,because,Because,sometimes,Sometimes,usually,Usually,often,Often,maybe,Maybe,perhaps,Perhaps,but,while,While,until,since,Since,although,Although,where,why,whether")
 DEFINE(PLURALNOUN, "people,children,men,women,police,feet,teeth,mice")
+DEFINE(CLAUSESINGULARNOUN, "spring,summer,autumn,fall,winter,night,day,time,dinner,lunch,breakfast,weather,school,class,work,money,health")
 DEFINE(COMMAMARK, "GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ")
 DEFINE(GENERICVERB, "love,loves,loved,hate,hates,hated,prefer,prefers,preferred,adore,adores,adored")
 DEFINE(NOPARTITIVEVERB, "need,needs,needed,like,likes,liked,love,loves,loved,hate,hates,hated,prefer,prefers,preferred,waste,wastes,wasted,save,saves,saved,spend,spends,spent,lose,loses,lost,find,finds,found,take,takes,took,taken,kill,kills,killed")
@@ -354,6 +539,15 @@ KEYWORD("$SS$") {
     ACTION { #2 { INSERT = "the" } }
   }
   MATCH(WORD(CLAUSEOPENER) + KWRD("$SS$") | SUFFIX("s") + WORD("will,would,can,could,should,must,might,cannot,are,were,have,do,don't")) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  // So does a season, a meal, the night or an abstract noun that opens a
+  // clause after a conjunction ("When spring comes" is "Quand le printemps
+  // vient", "if time allows" "si le temps permet").
+  MATCH(WORD(CLAUSEOPENER) + KWRD("$SS$") | WORD(CLAUSESINGULARNOUN) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI,PT,PI,JT,JI)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  MATCH(WORD(CLAUSEOPENER) + KWRD("$SS$") | WORD(ABSTRACTNOUN) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI,PT,PI,JT,JI)) {
     ACTION { #2 { INSERT = "the" } }
   }
   // So does a plural noun or an abstract one that opens a clause after a
@@ -475,6 +669,16 @@ KEYWORD("$AI$") {
       #3 { INSERT = "the;of" GENDER = 3 NUMBER = 3 }
     }
   }
+  // "any" between a subject's verb and such a noun, as a question or a
+  // condition asks it, names a part of the noun just as well ("Do you have
+  // any money?" is "Tu as de l'argent ?", "Did you buy any bread?" "Tu as
+  // acheté du pain ?"); after "not" the negation keeps "de" alone.
+  MATCH(TYPE(OO,NP) + TYPE(VT,JT,PT,HT) + KWRD("$AI$") | WORD("any") + TYPE(SS) | WORD(MASSNOUN)) {
+    ACTION {
+      #3 { DELETE = TRUE }
+      #4 { INSERT = "the;of" GENDER = 4 NUMBER = 4 }
+    }
+  }
   // So does it after an offer ("Would you like some tea?" is "Tu voudrais
   // du thé ?").
   MATCH(WORD("would you like,Would you like") + KWRD("$AI$") | WORD("some") + TYPE(SS) | WORD(MASSNOUN)) {
@@ -496,6 +700,31 @@ KEYWORD("$AI$") {
     ACTION {
       #3 { DELETE = TRUE }
       #4 { INSERT = "the;of" GENDER = 4 NUMBER = 4 }
+    }
+  }
+  // "Some" opening a sentence before a plural noun picks out part of a
+  // kind: "certains", agreeing with the noun ("Some snakes are poisonous"
+  // is "Certains serpents sont venimeux"); "Some people" are "Certaines
+  // personnes".
+  MATCH(KWRD("$AI$") | WORD("Some") + WORD("people")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = FEMALE NUMBER = PLURAL }
+      #1 { NEWPOS = 1 TRANSLATION = "certaines" }
+      #2 { NEWPOS = 2 TRANSLATION = "personnes" }
+    }
+  }
+  MATCH(KWRD("$AI$") | WORD("Some") + TYPE(SS) | SUFFIX("s")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 TRANSLATION = "certain" GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+  MATCH(KWRD("$AI$") | WORD("Some") + TYPE(SS) | WORD(PLURALNOUN)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 TRANSLATION = "certain" GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
     }
   }
   // "another" is the indefinite article and "autre", the article taking the

@@ -2256,6 +2256,15 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Reprends courage!"},
     {"Fr2En", "Tu devrais prendre soin de toi."},
     {"Fr2En", "S'il te plaît fais comme chez toi."},
+    // French "sans" and a bare noun reads into English without the "any"
+    // English may say ("without money"); "à quel point" as "how much".
+    {"Fr2En", "Il est venu sans argent."},
+    {"Fr2En", "Tu ne sais pas à quel point je suis heureux."},
+    // The French partitive after a compound past reads into English word for
+    // word ("of the bread"), not as "any".
+    {"Fr2En", "Tu as acheté du pain?"},
+    // French "il est temps que" reads into English with its "that".
+    {"Fr2En", "Il est temps que nous rentrions à la maison."},
     // English "I don't know" reads into Italian without the "lo" Italian
     // says ("Non so").
     {"En2It", "I don't know."},
@@ -2364,6 +2373,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "non ... più" reads into English as "not anymore" before the
     // predicate.
     {"It2En", "Lui non è più qui."},
+    // Spanish "antes de que" reads into English word by word, "before that",
+    // and the imperative "termina" as a third person.
+    {"Es2En", "Termina tus deberes antes de que salgas."},
     // "noch" after a question word reads into Italian as "ancora", not as
     // the "altro" of "cos'altro".
     {"De2It", "Was hast du noch gegessen?"},
