@@ -111,9 +111,12 @@ void CItemTestValues::Serialize(platform::archive::Archive& ar) {
 
 // ------------------------------------------------------------ CItemKeyWord
 
-PLATFORM_IMPLEMENT_SERIAL(CItemKeyWord, "CItemKeyWord", 1)
-
-CItemKeyWord::~CItemKeyWord() = default;
+const platform::archive::ClassInfo& CItemKeyWord::StaticClass() {
+  // Not registered and never created by an archive: items are read into
+  // the rule that holds them.
+  static const platform::archive::ClassInfo info{"CItemKeyWord", 1, nullptr};
+  return info;
+}
 
 void CItemKeyWord::Clear() {
   Kinds.clear();
@@ -256,7 +259,10 @@ void TransferItems(platform::archive::Archive& ar, std::pmr::vector<CItemKeyWord
                    const rules_internal::LoadChecks* checks) {
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<uint32_t>(items.size()));
-    for (const CItemKeyWord& item : items) ar.WriteObject(&item);
+    for (CItemKeyWord& item : items) {
+      ar.WriteNewObjectTag(CItemKeyWord::StaticClass());
+      item.Serialize(ar);
+    }
     return;
   }
   const platform::archive::ClassInfo& cls = CItemKeyWord::StaticClass();
@@ -277,7 +283,7 @@ void TransferItems(platform::archive::Archive& ar, std::pmr::vector<CItemKeyWord
       ar.Fail("missing element in an object array");
       break;
     }
-    items[i].CItemKeyWord::Serialize(ar);
+    items[i].Serialize(ar);
     if (checks && ar.ok() && !checks->ItemFits(items[i])) ar.Fail(rules_internal::kBadTestText);
     ++i;
   }

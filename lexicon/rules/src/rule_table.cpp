@@ -183,6 +183,9 @@ CKeyWordEntry* CCompiledRuleTable::ReadBlock(int position) const {
     const rules_internal::LoadChecksScope scope(&checks);
     entry->SerializeRules(ar);
   }
+  // The rules are read into objects of their own: the block's pages need
+  // not stay resident (the large entries' blocks run to megabytes).
+  block_bytes_->ReleasePages(block.offset, block.length);
   std::string reason;
   if (ar.ok() && stream.Remaining() != 0) ar.Fail("bytes left over in a rule block");
   if (ar.ok() && checks.rules_checked != entry->Rules.size() &&
@@ -319,6 +322,9 @@ void CCompiledRuleTable::Serialize(platform::archive::Archive& ar) {
   // look-up: a block that fails later is a builder's fault (BlockError).
   if (ar.ok() && RuleBlocksChecksum(std::string_view(block_bytes_->data(), size)) != checksum)
     ar.Fail("rule blocks damaged (checksum mismatch)");
+  // The check touched every block, and a sentence reads only a few dozen:
+  // the rest need not stay resident.
+  if (ar.ok()) block_bytes_->ReleasePages(0, size);
   for (const Block& block : blocks) {
     if (!ar.ok()) break;
     if (uint64_t{block.offset} + block.length > size) ar.Fail("rule block outside the blocks");

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/text/codec.h"
@@ -506,6 +507,7 @@ class MappedRun final : public ByteRun {
                      static_cast<off_t>(at - lead));
     if (map == MAP_FAILED) return;
     map_ = map;
+    page_ = static_cast<uintptr_t>(page);
     map_size_ = static_cast<size_t>(lead) + n;
     data_ = static_cast<const char*>(map) + lead;
     size_ = n;
@@ -513,12 +515,25 @@ class MappedRun final : public ByteRun {
   ~MappedRun() override {
     if (map_ != nullptr) munmap(map_, map_size_);
   }
+  // The mapping is private and never written: dropped pages hold nothing
+  // but the file's bytes, which the next touch maps again.
+  void ReleasePages(size_t at, size_t n) const override {
+    if (map_ == nullptr || at >= size_ || page_ == 0) return;
+    n = std::min(n, size_ - at);
+    // The map starts on a page; only pages the range covers whole go.
+    const auto begin = reinterpret_cast<uintptr_t>(data_ + at);
+    const auto end = reinterpret_cast<uintptr_t>(data_ + at + n);
+    const uintptr_t first = (begin + page_ - 1) / page_ * page_;
+    const uintptr_t last = end / page_ * page_;
+    if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+  }
   MappedRun(const MappedRun&) = delete;
   MappedRun& operator=(const MappedRun&) = delete;
 
  private:
   void* map_ = nullptr;
   size_t map_size_ = 0;
+  uintptr_t page_ = 0;
 };
 
 }  // namespace

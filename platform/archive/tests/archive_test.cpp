@@ -546,7 +546,8 @@ TEST(Archive, ReadsOfAnySizeGiveTheFileInTurn) {
 }
 
 // Runs of bytes, copied or (long ones from a file) mapped, hold the bytes
-// in turn and leave the archive after them; a run past the end fails it.
+// in turn (a mapped one after handing back its pages too) and leave the
+// archive after them; a run past the end fails it.
 TEST(Archive, RunsHoldTheBytesInTurnFromFileOrMemory) {
   std::string bytes(Archive::kMapRunFrom * 2 + 12345, '\0');
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 13 + i / 509) & 0xFF);
@@ -575,6 +576,9 @@ TEST(Archive, RunsHoldTheBytesInTurnFromFileOrMemory) {
     EXPECT_FALSE(ar.ok());
     // Earlier runs outlive what the archive did after them.
     EXPECT_EQ(std::string(runs[1]->data(), 64), bytes.substr(102, 64));
+    // A run whose pages were handed back holds the same bytes.
+    runs[1]->ReleasePages(0, runs[1]->size());
+    EXPECT_EQ(std::string(runs[1]->data(), runs[1]->size()), bytes.substr(102, runs[1]->size()));
   }
   close(fd);
   unlink(path);

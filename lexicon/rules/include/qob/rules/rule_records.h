@@ -209,27 +209,26 @@ class QOB_RULES_API CItemTestValues {
 };
 
 // One item of a rule: one to three tests on one word. `Kinds` and `Values`
-// are parallel (kind, pool index).
-class QOB_RULES_API CItemKeyWord : public platform::archive::Serializable {
-  PLATFORM_DECLARE_SERIAL(CItemKeyWord)
-
+// are parallel (kind, pool index). A plain value with no class header,
+// held by value in its rule (a pair's tables hold hundreds of thousands): its
+// archive form is that of a persistent object of class "CItemKeyWord",
+// whose references the rule reads and writes itself.
+class QOB_RULES_API CItemKeyWord {
  public:
-  CItemKeyWord() = default;
-  ~CItemKeyWord() override;
-  CItemKeyWord(const CItemKeyWord&) = default;
-  CItemKeyWord(CItemKeyWord&&) noexcept = default;
-  CItemKeyWord& operator=(const CItemKeyWord&) = default;
-  CItemKeyWord& operator=(CItemKeyWord&&) noexcept = default;
+  // The class an archive names for an item. The archive never creates an
+  // object of it: a rule reads its items into place.
+  static const platform::archive::ClassInfo& StaticClass();
 
   // Empties both arrays.
-  virtual void Clear();
+  void Clear();
   // Archive order: Kinds, Values (each a 16-bit array).
   static constexpr size_t kMinArchiveBytes = 6;  // class reference, two empty arrays
-  void Serialize(platform::archive::Archive& ar) override;
+  void Serialize(platform::archive::Archive& ar);
 
   CItemTestValues Kinds;   // MatchKind of each test
   CItemTestValues Values;  // pool index of each test's text
 };
+static_assert(sizeof(CItemKeyWord) == 2 * sizeof(CItemTestValues));
 
 // One rule: its items (the MATCH expression) and its three lists of action
 // records.

@@ -19,7 +19,9 @@
 // Loading reads the names, takes the blocks as one run of the file (mapped:
 // the pages are shared with every process that opens the pair, and a file
 // is replaced, never cut in place) and checks their checksum (a damaged
-// file fails there, as a whole): an entry's rules are
+// file fails there, as a whole), then hands the checked pages back (they
+// are read from the file again where touched, and so is a block's once its
+// entry has read it): an entry's rules are
 // read and checked the first time the entry is asked for (EntryAt, FindEntry),
 // since a pair's tables hold some twenty thousand rules and a sentence
 // asks for a few dozen of its entries. That first read happens under the

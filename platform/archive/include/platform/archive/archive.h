@@ -40,6 +40,12 @@ class PLATFORM_API ByteRun {
   virtual ~ByteRun();
   const char* data() const { return data_; }
   size_t size() const { return size_; }
+  // Hands the whole pages of bytes [at, at + n) of a mapped run back to the
+  // system once a reader is done with them (a check over the whole run, or
+  // a part read into objects, would otherwise keep them resident for the
+  // run's life): the bytes stay the same and are read from the file again
+  // where they are touched next. A copied run keeps its bytes.
+  virtual void ReleasePages(size_t /*at*/, size_t /*n*/) const {}
 
  protected:
   const char* data_ = nullptr;
