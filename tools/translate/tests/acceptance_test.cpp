@@ -1455,9 +1455,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The polite imperative after "Bitte" reads into Italian as the third
     // person of the indicative ("Per favore chiude la porta.").
     {"De2It", "Bitte schließen Sie die Tür."},
-    // A German object before the participle that closes a subordinate
-    // clause stays before it in Italian ("se lui qualcuno visto ha").
-    {"De2It", "Ich weiß nicht, ob er jemanden gesehen hat."},
     // A German negated du imperative before an adverb reads into Italian as
     // the present ("Non parla così velocemente!"), not "non" and the
     // infinitive.
