@@ -1377,9 +1377,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "wieder" after a verb reads back as "di nuovo" ("Loro lavorano di
     // nuovo"), as right as "tornare a".
     {"De2It", "Sie arbeiten wieder."},
-    // A "dass" clause of "du" reads back without "tu", which the Italian
-    // subjunctive needs to name its person ("Spero che capisca").
-    {"De2It", "Ich hoffe, dass du verstehst."},
     // A dative pronoun of the third person plural reads back as the word
     // for "thanks" ("Io grazie gli"), not as "ringraziare" with "li".
     {"De2It", "Ich danke ihnen."},
