@@ -2129,6 +2129,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A bare noun after a negated modal reads back with "nicht" after the
     // noun ("kann Auto nicht kaufen"), where German says "kein".
     {"It2De", "Mio padre non può comprare macchina."},
+    // A clause after "da quando" reads back with its verb second and no
+    // subject pronoun ("seitdem wohne in Berlin").
+    {"It2De", "Imparo il tedesco da quando abito a Berlino."},
     // Italian "preoccuparsi" negated reads back word for word ("Nicht
     // sorgt euch"), where German says "sich keine Sorgen machen".
     {"It2De", "Non preoccupatevi!"},
