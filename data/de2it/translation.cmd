@@ -4523,6 +4523,20 @@ KEYWORD("niemanden") {
 // "was" asked before "brauchen" and its subject pronoun is "di cosa"
 // before "avere bisogno" ("Was brauchst du?" is "Di cosa hai bisogno?").
 KEYWORD("brauchen") {
+  // "nicht zu" and an infinitive after it negate "avere bisogno di" ("Du
+  // brauchst nicht zu kommen" is "Non hai bisogno di venire").
+  MATCH(WORD("ich") + KWRD("brauchen") + WORD("nicht") + WORD("zu") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("brauchen") + WORD("nicht") + WORD("zu") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("Sie") + KWRD("brauchen") + WORD("nicht") + WORD("zu") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("brauchen") + WORD("nicht") + WORD("zu") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
+  }
   MATCH(WORD("was","Was") + KWRD("brauchen") + WORD("du")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di cosa $2 bisogno" } #2 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
   }

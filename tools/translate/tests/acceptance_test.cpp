@@ -2132,6 +2132,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A clause after "da quando" reads back with its verb second and no
     // subject pronoun ("seitdem wohne in Berlin").
     {"It2De", "Imparo il tedesco da quando abito a Berlino."},
+    // "non avere bisogno di" and an infinitive reads back as "nicht
+    // müssen" ("Ich muss nicht arbeiten"), as right as "nicht zu brauchen".
+    {"It2De", "Non ho bisogno di lavorare."},
     // Italian "preoccuparsi" negated reads back word for word ("Nicht
     // sorgt euch"), where German says "sich keine Sorgen machen".
     {"It2De", "Non preoccupatevi!"},
