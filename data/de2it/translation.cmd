@@ -4978,15 +4978,16 @@ KEYWORD("weder") {
 // Italian puts "a" and the infinitive right after the verb ("Ich gehe
 // einen Film sehen" is "Vado a vedere un film", "Ich gehe schlafen" "Vado
 // a dormire"); a subject pronoun after it is left to the verb's ending
-// ("Morgen gehe ich einen Film sehen" is "Domani vado a vedere un film").
+// ("Morgen gehe ich einen Film sehen" is "Domani vado a vedere un film",
+// "Dann ging er schlafen" "Allora è andato a dormire").
 KEYWORD("gehen") {
-  MATCH(KWRD("gehen") + WORD("ich","du","wir","ihr") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(KWRD("gehen") + WORD("ich","du","wir","ihr","er") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 a $5 $3 $4$6" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INFINITIVE } }
   }
-  MATCH(KWRD("gehen") + WORD("ich","du","wir","ihr") + TYPE(SS,NP,DD) + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(KWRD("gehen") + WORD("ich","du","wir","ihr","er") + TYPE(SS,NP,DD) + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 a $4 $3$5" } #4 { MODE = INFINITIVE } }
   }
-  MATCH(KWRD("gehen") + WORD("ich","du","wir","ihr") + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(KWRD("gehen") + WORD("ich","du","wir","ihr","er") + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 a $3$4" } #3 { MODE = INFINITIVE } }
   }
   MATCH(KWRD("gehen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {

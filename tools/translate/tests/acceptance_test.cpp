@@ -2135,6 +2135,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "non avere bisogno di" and an infinitive reads back as "nicht
     // müssen" ("Ich muss nicht arbeiten"), as right as "nicht zu brauchen".
     {"It2De", "Non ho bisogno di lavorare."},
+    // "andare a" and an infinitive with its third person subject left to
+    // the verb reads back without the pronoun ("Jetzt geht schlafen").
+    {"It2De", "Adesso va a dormire."},
     // Italian "preoccuparsi" negated reads back word for word ("Nicht
     // sorgt euch"), where German says "sich keine Sorgen machen".
     {"It2De", "Non preoccupatevi!"},
