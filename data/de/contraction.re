@@ -1,3 +1,5 @@
+(^|[^a-zA-Zà-ÿÀ-ß])([Ss])eit (ich|du|er|sie|es|wir|ihr|man|Sie)([^a-zA-Zà-ÿÀ-ß])
+?1?2eitdem ?3?4
 (^|[^a-zA-Zà-ÿÀ-ß])(gehe|gehst|geht|gehen|ging|gingst|gingen|gingt) zum Essen( ?[.!?,;:]|$)
 ?1?2 essen?3
 (^|[^a-zA-Zà-ÿÀ-ß])(gehe|gehst|geht|gehen|ging|gingst|gingen|gingt) zum Trinken( ?[.!?,;:]|$)

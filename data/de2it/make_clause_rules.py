@@ -735,6 +735,10 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                 elif subject == "noun phrase":
                     said = "$%d $%d " % (sids[0], sids[1])
                     features.append("#%d { GENDER = %d NUMBER = %d }" % (sids[0], sids[1], sids[1]))
+                elif named and named[1:3] == ["SECOND", "SINGULAR"] and mood == "SUBJUNTIVE":
+                    # (the subjunctive of "tu" spells that of the third
+                    # person: Italian says the pronoun, "che tu vada")
+                    said = "tu "
                 # The finite verb is the last item; a participle or
                 # infinitive before it follows it in Italian.
                 finite = eids[-1]

@@ -4536,6 +4536,20 @@ KEYWORD("niemanden") {
 // "was" asked before "brauchen" and its subject pronoun is "di cosa"
 // before "avere bisogno" ("Was brauchst du?" is "Di cosa hai bisogno?").
 KEYWORD("brauchen") {
+  // "nicht zu" and an infinitive after it negate "avere bisogno di" ("Du
+  // brauchst nicht zu kommen" is "Non hai bisogno di venire").
+  MATCH(WORD("ich") + KWRD("brauchen") + WORD("nicht") + WORD("zu") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("brauchen") + WORD("nicht") + WORD("zu") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("Sie") + KWRD("brauchen") + WORD("nicht") + WORD("zu") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("brauchen") + WORD("nicht") + WORD("zu") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
+  }
   MATCH(WORD("was","Was") + KWRD("brauchen") + WORD("du")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di cosa $2 bisogno" } #2 { TRANSLATION = "avere" MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
   }
@@ -4977,15 +4991,16 @@ KEYWORD("weder") {
 // Italian puts "a" and the infinitive right after the verb ("Ich gehe
 // einen Film sehen" is "Vado a vedere un film", "Ich gehe schlafen" "Vado
 // a dormire"); a subject pronoun after it is left to the verb's ending
-// ("Morgen gehe ich einen Film sehen" is "Domani vado a vedere un film").
+// ("Morgen gehe ich einen Film sehen" is "Domani vado a vedere un film",
+// "Dann ging er schlafen" "Allora è andato a dormire").
 KEYWORD("gehen") {
-  MATCH(KWRD("gehen") + WORD("ich","du","wir","ihr") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(KWRD("gehen") + WORD("ich","du","wir","ihr","er") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 a $5 $3 $4$6" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INFINITIVE } }
   }
-  MATCH(KWRD("gehen") + WORD("ich","du","wir","ihr") + TYPE(SS,NP,DD) + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(KWRD("gehen") + WORD("ich","du","wir","ihr","er") + TYPE(SS,NP,DD) + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 a $4 $3$5" } #4 { MODE = INFINITIVE } }
   }
-  MATCH(KWRD("gehen") + WORD("ich","du","wir","ihr") + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(KWRD("gehen") + WORD("ich","du","wir","ihr","er") + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 a $3$4" } #3 { MODE = INFINITIVE } }
   }
   MATCH(KWRD("gehen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {

@@ -878,3 +878,5 @@ Non saranno più
 ?1?2 ?3?5 si ?6 ?7e?8
 ^Non l(ui|ei|oro) (mi|ti|ci|vi|lo|la|li|le|gli|si|ne|me|te|ce|ve|glie)([ ']|l[oaie] )
 L?1 non ?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(([Nn]on )?([Ss]o|[Ss]ai|[Ss]a|[Ss]appiamo|[Ss]apete|[Ss]anno|[Cc]apisco|[Cc]apisci|[Cc]apisce|[Cc]apiamo|[Cc]apite|[Cc]apiscono|chiedo|chiedi|chiede|chiediamo|chiedete|chiedono|domando|domandi|domanda|dimmi|ditemi|mi dica|[Mm]i dispiace|[Vv]orrei|[Vv]oglio|[Vv]uoi|[Vv]uole)), (che|se|dove|dov'è|come|quando|cosa|chi|perché|quale|quali|quanto|quanta|quanti|quante)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?5?6

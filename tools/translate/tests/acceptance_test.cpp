@@ -1370,9 +1370,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "wieder" after a verb reads back as "di nuovo" ("Loro lavorano di
     // nuovo"), as right as "tornare a".
     {"De2It", "Sie arbeiten wieder."},
-    // A "dass" clause of "du" reads back without "tu", which the Italian
-    // subjunctive needs to name its person ("Spero che capisca").
-    {"De2It", "Ich hoffe, dass du verstehst."},
     // A dative pronoun of the third person plural reads back as the word
     // for "thanks" ("Io grazie gli"), not as "ringraziare" with "li".
     {"De2It", "Ich danke ihnen."},
@@ -1448,9 +1445,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The polite imperative after "Bitte" reads into Italian as the third
     // person of the indicative ("Per favore chiude la porta.").
     {"De2It", "Bitte schließen Sie die Tür."},
-    // A German object before the participle that closes a subordinate
-    // clause stays before it in Italian ("se lui qualcuno visto ha").
-    {"De2It", "Ich weiß nicht, ob er jemanden gesehen hat."},
     // A German negated du imperative before an adverb reads into Italian as
     // the present ("Non parla così velocemente!"), not "non" and the
     // infinitive.
@@ -2125,6 +2119,15 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A bare noun after a negated modal reads back with "nicht" after the
     // noun ("kann Auto nicht kaufen"), where German says "kein".
     {"It2De", "Mio padre non può comprare macchina."},
+    // A clause after "da quando" reads back with its verb second and no
+    // subject pronoun ("seitdem wohne in Berlin").
+    {"It2De", "Imparo il tedesco da quando abito a Berlino."},
+    // "non avere bisogno di" and an infinitive reads back as "nicht
+    // müssen" ("Ich muss nicht arbeiten"), as right as "nicht zu brauchen".
+    {"It2De", "Non ho bisogno di lavorare."},
+    // "andare a" and an infinitive with its third person subject left to
+    // the verb reads back without the pronoun ("Jetzt geht schlafen").
+    {"It2De", "Adesso va a dormire."},
     // Italian "preoccuparsi" negated reads back word for word ("Nicht
     // sorgt euch"), where German says "sich keine Sorgen machen".
     {"It2De", "Non preoccupatevi!"},
