@@ -2496,6 +2496,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The subject before "ist angekommen" keeps its place in Italian ("Ieri
     // Tom è arrivato"), as right as after the participle.
     {"De2It", "Gestern ist Tom angekommen."},
+    // "vielleicht" after the object pronoun reads into Italian after the verb
+    // ("Tom ti chiamerà forse"), as right as before the pronoun.
+    {"De2It", "Tom wird dich vielleicht anrufen."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
