@@ -2499,6 +2499,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "vielleicht" after the object pronoun reads into Italian after the verb
     // ("Tom ti chiamerà forse"), as right as before the pronoun.
     {"De2It", "Tom wird dich vielleicht anrufen."},
+    // "viel" before a noun reads into Italian as "tanto", as right as "molto".
+    {"De2It", "Ich kann nicht viel Kaffee trinken."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
