@@ -2501,6 +2501,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Tom wird dich vielleicht anrufen."},
     // "viel" before a noun reads into Italian as "tanto", as right as "molto".
     {"De2It", "Ich kann nicht viel Kaffee trinken."},
+    // "gehen" reads into Italian as "andare" without "te ne" ("Perché non
+    // vai?").
+    {"De2It", "Warum gehst du nicht?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
