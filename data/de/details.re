@@ -1354,6 +1354,26 @@ keine Sorgen?2
 ?1?2?3 ?5 ?4?6
 ([Ll]ernen|[Ss]prechen|[Ss]tudieren) (das|der|den) (e|d|i|f|s)(nglisch|eutsch|talienisch|ranzösisch|panisch)
 ?1 ?3?4
+^([A-Z][a-zäöüß]+) (wahrscheinlich|vielleicht|sicher|sicherlich|bestimmt|oft|immer|manchmal|bald|schon|auch|wirklich|normalerweise|jetzt|gerade|jemals) (hat|habe|hast|haben|habt|ist|bin|bist|sind|seid|war|waren|wird|werde|wirst|werden|werdet|kann|kannst|können|könnt|muss|musst|müssen|will|willst|wollen|soll|sollst|sollen|darf|dürfen|möchte|möchtest|möchten|hatte|hattest|hatten|konnte|konnten|wollte|wollten|musste|mussten|sollte|sollten|würde|würdest|würden) 
+?1 ?3 ?2 
+(^| )(hat|habe|hast|haben|habt|ist|bin|bist|sind|seid|war|waren|wird|werde|wirst|werden|werdet|kann|kannst|können|könnt|muss|musst|müssen|will|willst|wollen|soll|sollst|sollen|darf|dürfen|möchte|möchtest|möchten|hatte|hattest|hatten|konnte|konnten|wollte|wollten|musste|mussten|sollte|sollten|würde|würdest|würden|[a-zäöüß]+[^n ]t|[a-zäöüß]+st) (wahrscheinlich|vielleicht|sicher|sicherlich|bestimmt|oft|immer|manchmal|bald|schon|auch|wirklich|normalerweise|jetzt|gerade|jemals) (mir|dir|ihm|uns|euch|mich|dich|ihn|ihnen)([ .,!?;:]|$)
+?1?2 ?4 ?3?5
+^Nicht ich ([a-zäöüß]+)([.!])$
+Ich ?1 nicht?2
+^Nicht du ([a-zäöüß]+)([.!])$
+Du ?1 nicht?2
+^Nicht er ([a-zäöüß]+)([.!])$
+Er ?1 nicht?2
+^Nicht sie ([a-zäöüß]+)([.!])$
+Sie ?1 nicht?2
+^Nicht wir ([a-zäöüß]+)([.!])$
+Wir ?1 nicht?2
+^Nicht ihr ([a-zäöüß]+)([.!])$
+Ihr ?1 nicht?2
+^(Warum|Wieso) nicht (ich|du|er|sie|wir|ihr) ([a-zäöüß]+)\?$
+?1 ?3 ?2 nicht?
+(^| )(weniger|viel|zu viel|so viel|mehr|wenig) nicht ([a-zäöüßA-ZÄÖÜ])
+?1nicht ?2 ?3
 (^| )es( nicht)? (zu )?(helfen|folgen|danken|gehorchen|geholfen|gefolgt|gedankt|gehorcht)([ .,!?;:]|$)
 ?1ihm?2 ?3?4?5
 (^| )(dir|mir|ihm|euch) (sprechen|gesprochen)([ .,!?;:]|$)

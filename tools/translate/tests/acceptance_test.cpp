@@ -2523,6 +2523,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "viele von uns" as a subject does not yet give its verb the third
     // person plural in Italian.
     {"De2It", "Viele von uns arbeiten."},
+    // "vielleicht" after the object pronoun reads into Italian after the verb
+    // ("Tom ti chiamerà forse"), as right as before the pronoun.
+    {"De2It", "Tom wird dich vielleicht anrufen."},
+    // "viel" before a noun reads into Italian as "tanto", as right as "molto".
+    {"De2It", "Ich kann nicht viel Kaffee trinken."},
+    // "gehen" reads into Italian as "andare" without "te ne" ("Perché non
+    // vai?").
+    {"De2It", "Warum gehst du nicht?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
