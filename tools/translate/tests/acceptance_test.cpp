@@ -2503,8 +2503,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "das" as the object of a forbidding imperative reads into Italian as
     // "lo" ("Non lo mangiare!"), as right as "questo".
     {"De2It", "Iss das nicht!"},
-    // The comma before "ob" stays in Italian ("Sai, se Tom è a casa?").
-    {"De2It", "Weißt du, ob Tom zu Hause ist?"},
     // The subject before "ist angekommen" keeps its place in Italian ("Ieri
     // Tom è arrivato"), as right as after the participle.
     {"De2It", "Gestern ist Tom angekommen."},
