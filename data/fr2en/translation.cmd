@@ -2260,7 +2260,23 @@ DEFINE(BAREPLACE, "école,lit,travail,église,université,collège,lycée")
 // "à" before the hour of the clock is "at", "heures" "o'clock" ("à huit
 // heures" is "at eight o'clock"), after "jusqu'à" too.
 DEFINE(THINKFORM, "pense,penses,pensons,pensez,pensent,pensé,pensais,pensait,pensions,pensiez,pensaient,penser,penserai,pensera")
+// Time spent "à" doing something: "passer" and a stretch of time before
+// "à" and an infinitive take the gerund with no preposition ("J'ai passé
+// la journée à dormir" is "I spent the day sleeping", "Il passe du temps à
+// lire" "He spends time reading"); up to two words stand between.
+DEFINE(SPENDFORM, "passe,passes,passons,passez,passent,passé,passais,passait,passions,passiez,passaient,passer,Passer,passerai,passeras,passera,passerons,passerez,passeront")
+DEFINE(SPENTSPAN, "temps,journée,journées,soirée,soirées,nuit,nuits,matinée,après-midi,week-end,vacances,heures,jours,semaine,semaines,mois,année,années,vie")
+DEFINE(SPENTGAP, "DD,SS,RD,RI,AP,AI,NN,PP")
 KEYWORD("à") {
+  MATCH(WORD(SPENDFORM) + WORD(SPENTSPAN) + KWRD("à") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #3 { DELETE = TRUE } #4 { MODE = GERUND } }
+  }
+  MATCH(WORD(SPENDFORM) + TYPE(SPENTGAP) + WORD(SPENTSPAN) + KWRD("à") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #4 { DELETE = TRUE } #5 { MODE = GERUND } }
+  }
+  MATCH(WORD(SPENDFORM) + TYPE(SPENTGAP) + TYPE(SPENTGAP) + WORD(SPENTSPAN) + KWRD("à") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #5 { DELETE = TRUE } #6 { MODE = GERUND } }
+  }
   // "penser à" is "think about" ("Je pense à toi" is "I think about you").
   MATCH(WORD(THINKFORM) + KWRD("à") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
     ACTION { #2 { TRANSLATION = "about" } #3 { MODE = GERUND } }
