@@ -1844,6 +1844,24 @@ KEYWORD("depuis") {
   MATCH(WORD(SINCEHAS) + TYPE(SINCEVERB) + WORD(SINCEBETWEEN) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
     ACTION { #2 { INSERT = "has" MODE = PARTICIPLE } #4 { TRANSLATION = "for" } }
   }
+  // "depuis longtemps" is "for a long time" ("longtemps" says the "for"),
+  // the present before it the present perfect ("J'habite ici depuis
+  // longtemps" is "I have lived here for a long time").
+  MATCH(WORD(SINCEHAVE) + TYPE(SINCEVERB) + KWRD("depuis") + WORD("longtemps")) {
+    ACTION { #2 { INSERT = "have" MODE = PARTICIPLE } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD(SINCEHAS) + TYPE(SINCEVERB) + KWRD("depuis") + WORD("longtemps")) {
+    ACTION { #2 { INSERT = "has" MODE = PARTICIPLE } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD(SINCEHAVE) + TYPE(SINCEVERB) + WORD(SINCEBETWEEN) + KWRD("depuis") + WORD("longtemps")) {
+    ACTION { #2 { INSERT = "have" MODE = PARTICIPLE } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD(SINCEHAS) + TYPE(SINCEVERB) + WORD(SINCEBETWEEN) + KWRD("depuis") + WORD("longtemps")) {
+    ACTION { #2 { INSERT = "has" MODE = PARTICIPLE } #4 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("depuis") + WORD("longtemps")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
   MATCH(KWRD("depuis") + WORD("de les,des") + WORD(SINCESPAN)) {
     ACTION { #1 { TRANSLATION = "for" } #2 { DELETE = TRUE } }
   }
