@@ -1815,6 +1815,7 @@ DEFINE(SINCESPAN, "ans,années,mois,semaines,jours,heures,minutes,siècles,an,anné
 DEFINE(SINCEHAVE, "je,j',tu,nous,vous,ils,elles")
 DEFINE(SINCEHAS, "il,elle,on")
 DEFINE(SINCEVERB, "VT,VI,BE")
+DEFINE(SINCEOBJECT, "me,m',te,t',le,la,l',les,nous,vous")
 // A place after the verb ("à Lyon", "dans cette entreprise") may stand
 // between it and "depuis" as well.
 DEFINE(SINCEPLACE, "à,en,dans,chez,pour")
@@ -1846,7 +1847,9 @@ KEYWORD("depuis") {
   }
   // "depuis longtemps" is "for a long time" ("longtemps" says the "for"),
   // the present before it the present perfect ("J'habite ici depuis
-  // longtemps" is "I have lived here for a long time").
+  // longtemps" is "I have lived here for a long time"), an object pronoun
+  // before the verb too ("Je te connais depuis trois ans" is "I have known
+  // you for three years").
   MATCH(WORD(SINCEHAVE) + TYPE(SINCEVERB) + KWRD("depuis") + WORD("longtemps")) {
     ACTION { #2 { INSERT = "have" MODE = PARTICIPLE } #3 { DELETE = TRUE } }
   }
@@ -1858,6 +1861,18 @@ KEYWORD("depuis") {
   }
   MATCH(WORD(SINCEHAS) + TYPE(SINCEVERB) + WORD(SINCEBETWEEN) + KWRD("depuis") + WORD("longtemps")) {
     ACTION { #2 { INSERT = "has" MODE = PARTICIPLE } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD(SINCEHAVE) + WORD(SINCEOBJECT) + TYPE(SINCEVERB) + KWRD("depuis") + WORD("longtemps")) {
+    ACTION { #3 { INSERT = "have" MODE = PARTICIPLE } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD(SINCEHAS) + WORD(SINCEOBJECT) + TYPE(SINCEVERB) + KWRD("depuis") + WORD("longtemps")) {
+    ACTION { #3 { INSERT = "has" MODE = PARTICIPLE } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD(SINCEHAVE) + WORD(SINCEOBJECT) + TYPE(SINCEVERB) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #3 { INSERT = "have" MODE = PARTICIPLE } #4 { TRANSLATION = "for" } }
+  }
+  MATCH(WORD(SINCEHAS) + WORD(SINCEOBJECT) + TYPE(SINCEVERB) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #3 { INSERT = "has" MODE = PARTICIPLE } #4 { TRANSLATION = "for" } }
   }
   MATCH(KWRD("depuis") + WORD("longtemps")) {
     ACTION { #1 { DELETE = TRUE } }
