@@ -1815,6 +1815,7 @@ DEFINE(SINCESPAN, "ans,années,mois,semaines,jours,heures,minutes,siècles,an,anné
 DEFINE(SINCEHAVE, "je,j',tu,nous,vous,ils,elles")
 DEFINE(SINCEHAS, "il,elle,on")
 DEFINE(SINCEVERB, "VT,VI,BE")
+DEFINE(SINCEOBJECT, "me,m',te,t',le,la,l',les,nous,vous")
 // A place after the verb ("à Lyon", "dans cette entreprise") may stand
 // between it and "depuis" as well.
 DEFINE(SINCEPLACE, "à,en,dans,chez,pour")
@@ -1843,6 +1844,38 @@ KEYWORD("depuis") {
   }
   MATCH(WORD(SINCEHAS) + TYPE(SINCEVERB) + WORD(SINCEBETWEEN) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
     ACTION { #2 { INSERT = "has" MODE = PARTICIPLE } #4 { TRANSLATION = "for" } }
+  }
+  // "depuis longtemps" is "for a long time" ("longtemps" says the "for"),
+  // the present before it the present perfect ("J'habite ici depuis
+  // longtemps" is "I have lived here for a long time"), an object pronoun
+  // before the verb too ("Je te connais depuis trois ans" is "I have known
+  // you for three years").
+  MATCH(WORD(SINCEHAVE) + TYPE(SINCEVERB) + KWRD("depuis") + WORD("longtemps")) {
+    ACTION { #2 { INSERT = "have" MODE = PARTICIPLE } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD(SINCEHAS) + TYPE(SINCEVERB) + KWRD("depuis") + WORD("longtemps")) {
+    ACTION { #2 { INSERT = "has" MODE = PARTICIPLE } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD(SINCEHAVE) + TYPE(SINCEVERB) + WORD(SINCEBETWEEN) + KWRD("depuis") + WORD("longtemps")) {
+    ACTION { #2 { INSERT = "have" MODE = PARTICIPLE } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD(SINCEHAS) + TYPE(SINCEVERB) + WORD(SINCEBETWEEN) + KWRD("depuis") + WORD("longtemps")) {
+    ACTION { #2 { INSERT = "has" MODE = PARTICIPLE } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD(SINCEHAVE) + WORD(SINCEOBJECT) + TYPE(SINCEVERB) + KWRD("depuis") + WORD("longtemps")) {
+    ACTION { #3 { INSERT = "have" MODE = PARTICIPLE } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD(SINCEHAS) + WORD(SINCEOBJECT) + TYPE(SINCEVERB) + KWRD("depuis") + WORD("longtemps")) {
+    ACTION { #3 { INSERT = "has" MODE = PARTICIPLE } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD(SINCEHAVE) + WORD(SINCEOBJECT) + TYPE(SINCEVERB) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #3 { INSERT = "have" MODE = PARTICIPLE } #4 { TRANSLATION = "for" } }
+  }
+  MATCH(WORD(SINCEHAS) + WORD(SINCEOBJECT) + TYPE(SINCEVERB) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #3 { INSERT = "has" MODE = PARTICIPLE } #4 { TRANSLATION = "for" } }
+  }
+  MATCH(KWRD("depuis") + WORD("longtemps")) {
+    ACTION { #1 { DELETE = TRUE } }
   }
   MATCH(KWRD("depuis") + WORD("de les,des") + WORD(SINCESPAN)) {
     ACTION { #1 { TRANSLATION = "for" } #2 { DELETE = TRUE } }
@@ -2260,7 +2293,23 @@ DEFINE(BAREPLACE, "école,lit,travail,église,université,collège,lycée")
 // "à" before the hour of the clock is "at", "heures" "o'clock" ("à huit
 // heures" is "at eight o'clock"), after "jusqu'à" too.
 DEFINE(THINKFORM, "pense,penses,pensons,pensez,pensent,pensé,pensais,pensait,pensions,pensiez,pensaient,penser,penserai,pensera")
+// Time spent "à" doing something: "passer" and a stretch of time before
+// "à" and an infinitive take the gerund with no preposition ("J'ai passé
+// la journée à dormir" is "I spent the day sleeping", "Il passe du temps à
+// lire" "He spends time reading"); up to two words stand between.
+DEFINE(SPENDFORM, "passe,passes,passons,passez,passent,passé,passais,passait,passions,passiez,passaient,passer,Passer,passerai,passeras,passera,passerons,passerez,passeront")
+DEFINE(SPENTSPAN, "temps,journée,journées,soirée,soirées,nuit,nuits,matinée,après-midi,week-end,vacances,heures,jours,semaine,semaines,mois,année,années,vie")
+DEFINE(SPENTGAP, "DD,SS,RD,RI,AP,AI,NN,PP")
 KEYWORD("à") {
+  MATCH(WORD(SPENDFORM) + WORD(SPENTSPAN) + KWRD("à") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #3 { DELETE = TRUE } #4 { MODE = GERUND } }
+  }
+  MATCH(WORD(SPENDFORM) + TYPE(SPENTGAP) + WORD(SPENTSPAN) + KWRD("à") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #4 { DELETE = TRUE } #5 { MODE = GERUND } }
+  }
+  MATCH(WORD(SPENDFORM) + TYPE(SPENTGAP) + TYPE(SPENTGAP) + WORD(SPENTSPAN) + KWRD("à") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #5 { DELETE = TRUE } #6 { MODE = GERUND } }
+  }
   // "penser à" is "think about" ("Je pense à toi" is "I think about you").
   MATCH(WORD(THINKFORM) + KWRD("à") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
     ACTION { #2 { TRANSLATION = "about" } #3 { MODE = GERUND } }
