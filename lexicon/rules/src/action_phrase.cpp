@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <span>
+#include <stdexcept>
 
 #include "platform/archive/archive.h"
 
@@ -158,6 +160,105 @@ int PoolOfMatchKind(int kind) {
     default:
       return -1;
   }
+}
+
+// ------------------------------------------------------------- CActionList
+
+namespace {
+
+constexpr uint16_t kNotPresent = 0x8000;
+
+// The words of `record`: its header, then each set field's place and value.
+size_t WordsOf(const CActionPhrase& record) {
+  size_t n = 1;
+  for (const A::Field f : A::kDeclarationOrder) n += record.*f != -1 ? 2 : 0;
+  return n;
+}
+
+uint16_t* Put(const CActionPhrase& record, uint16_t* at) {
+  uint16_t* const header = at++;
+  uint16_t set = 0;
+  for (uint16_t place = 0; place < A::kFieldCount; ++place) {
+    const int16_t value = record.*A::kDeclarationOrder[place];
+    if (value == -1) continue;
+    *at++ = place;
+    *at++ = static_cast<uint16_t>(value);
+    ++set;
+  }
+  *header = static_cast<uint16_t>(set | (record.Present ? 0 : kNotPresent));
+  return at;
+}
+
+}  // namespace
+
+void CActionList::const_iterator::Expand() {
+  if (left_ == 0) return;
+  record_ = CActionPhrase();
+  const uint16_t header = *next_++;
+  record_.Present = (header & kNotPresent) == 0;
+  for (uint16_t i = header & ~kNotPresent; i > 0; --i, next_ += 2)
+    record_.*A::kDeclarationOrder[next_[0]] = static_cast<int16_t>(next_[1]);
+}
+
+CActionList& CActionList::operator=(const CActionList& other) {
+  if (&other != this) {
+    clear();
+    append(other);
+  }
+  return *this;
+}
+
+CActionPhrase CActionList::operator[](size_t i) const {
+  const_iterator it = begin();
+  for (; i > 0; --i) ++it;
+  return *it;
+}
+
+CActionPhrase CActionList::at(size_t i) const {
+  if (i >= count_) throw std::out_of_range("CActionList::at");
+  return (*this)[i];
+}
+
+void CActionList::clear() {
+  if (words_ != nullptr)
+    storage_->deallocate(words_, word_count_ * sizeof(uint16_t), alignof(uint16_t));
+  words_ = nullptr;
+  word_count_ = 0;
+  count_ = 0;
+}
+
+uint16_t* CActionList::Grow(size_t more) {
+  const size_t total = word_count_ + more;
+  auto* words =
+      static_cast<uint16_t*>(storage_->allocate(total * sizeof(uint16_t), alignof(uint16_t)));
+  if (word_count_ != 0) std::memcpy(words, words_, word_count_ * sizeof(uint16_t));
+  const uint32_t count = count_;
+  const uint32_t held = word_count_;
+  clear();
+  words_ = words;
+  word_count_ = static_cast<uint32_t>(total);
+  count_ = count;
+  return words + held;
+}
+
+void CActionList::append(std::span<const CActionPhrase> records) {
+  if (records.empty()) return;
+  size_t more = 0;
+  for (const CActionPhrase& r : records) more += WordsOf(r);
+  uint16_t* at = Grow(more);
+  for (const CActionPhrase& r : records) at = Put(r, at);
+  count_ += static_cast<uint32_t>(records.size());
+}
+
+void CActionList::append(const CActionList& other) {
+  if (other.empty()) return;
+  const uint32_t count = other.count_;
+  const uint32_t words = other.word_count_;
+  // `other` may be this list: its words are copied before Grow drops them.
+  std::vector<uint16_t> copy(other.words_, other.words_ + words);
+  uint16_t* at = Grow(words);
+  std::memcpy(at, copy.data(), words * sizeof(uint16_t));
+  count_ += count;
 }
 
 }  // namespace qob
