@@ -357,9 +357,10 @@ void TransferRecords(platform::archive::Archive& ar, CActionList& list,
   // can hold, so a count the input cannot back allocates nothing big.
   const uint32_t n = ReadCountAtHand(ar, 2);
   if (n == 0) return;
-  // The records are read whole into a list of this thread's, then joined
-  // to the rule's list at once (its block is sized once).
-  thread_local std::vector<CActionPhrase> records;
+  // The records are read whole, then joined to the rule's list at once
+  // (its block is sized once).
+  std::vector<CActionPhrase> own;
+  std::vector<CActionPhrase>& records = checks != nullptr ? checks->records : own;
   records.clear();
   records.reserve(
       std::min<size_t>(n, ar.stream().ReadyBytes() / (2 + CActionPhrase::kArchiveBytes)));

@@ -136,12 +136,13 @@ class QOB_RULES_API CActionPhrase {
 
 // A rule's list of action records, each kept as its set fields only: a
 // pair's tables hold tens of thousands of records, most of whose forty
-// fields are unset. A record is a header word (its set-field count, the
-// top bit set for a record not Present), then a word naming each set field
-// (its place in kDeclarationOrder) and a word holding its value. The words
-// lie in one block from the list's storage (the heap, or an entry's).
-// Records are read expanded, in order, by value; a change rewrites the
-// block. Copies are deep and take the heap, as a vector's would.
+// fields are unset. A record is three header words (a mask naming its set
+// fields, bit i for the i-th in declaration order; the top bit of the
+// third set for a record not Present), then the set fields' values in
+// that order. The words lie in one block from the list's storage (the
+// heap, or an entry's). Records are read expanded, in order, by value; a
+// change rewrites the block. Copies are deep and take the heap, as a
+// vector's would.
 class QOB_RULES_API CActionList {
  public:
   using allocator_type = std::pmr::polymorphic_allocator<std::byte>;
