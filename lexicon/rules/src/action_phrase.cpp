@@ -3,8 +3,15 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <span>
+#include <stdexcept>
+#include <type_traits>
 
 #include "platform/archive/archive.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qob {
 
@@ -158,6 +165,157 @@ int PoolOfMatchKind(int kind) {
     default:
       return -1;
   }
+}
+
+// ------------------------------------------------------------- CActionList
+
+namespace {
+
+// A record's header: the mask of its set fields, bit i for field i, in
+// three words, the top bit of the third set for a record not Present.
+constexpr size_t kHeaderWords = 3;
+constexpr uint16_t kNotPresent = 0x8000;
+
+// The forty fields lie one after another in declaration order, so a
+// record's fields read as one array (a pair's tables encode tens of
+// thousands of records when opened).
+static_assert(std::is_standard_layout_v<CActionPhrase>);
+static_assert(offsetof(CActionPhrase, Target) == 0);
+static_assert(offsetof(CActionPhrase, AddBack) == 2 * (CActionPhrase::kFieldCount - 1));
+
+// Bit i set: field i of `record` is set (a field is unset when all its
+// bits are).
+uint64_t SetMask(const CActionPhrase& record) {
+#if defined(__SSE2__)
+  // Eight fields a load: the masks of two loads packed into one of
+  // sixteen bytes, a bit each.
+  const auto* at = reinterpret_cast<const unsigned char*>(&record);
+  const __m128i unset = _mm_set1_epi16(-1);
+  const auto unset_of = [&](int i) {
+    return _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * i)), unset);
+  };
+  const auto bits = [](__m128i a, __m128i b) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(a, b))));
+  };
+  const uint64_t unset_mask = bits(unset_of(0), unset_of(1)) |
+                              bits(unset_of(2), unset_of(3)) << 16 |
+                              (bits(unset_of(4), unset_of(4)) & 0xFF) << 32;
+  return ~unset_mask & ((uint64_t{1} << A::kFieldCount) - 1);
+#else
+  int16_t values[A::kFieldCount];
+  std::memcpy(values, &record, sizeof values);
+  uint64_t mask = 0;
+  for (int i = 0; i < A::kFieldCount; ++i) mask |= uint64_t{values[i] != -1} << i;
+  return mask;
+#endif
+}
+
+// The bits set in `x` (std::popcount is a library call on the baseline
+// instruction set).
+size_t CountBits(uint64_t x) {
+  x -= (x >> 1) & 0x5555555555555555;
+  x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0F;
+  return static_cast<size_t>((x * 0x0101010101010101) >> 56);
+}
+
+size_t WordsOf(uint64_t mask) { return kHeaderWords + CountBits(mask); }
+
+// Writes the words of `record`, whose set fields `mask` names, at `at`:
+// its header, then the set fields' values. Answers the end of what it
+// wrote.
+uint16_t* Put(const CActionPhrase& record, uint64_t mask, uint16_t* at) {
+  int16_t values[A::kFieldCount];
+  std::memcpy(values, &record, sizeof values);
+  *at++ = static_cast<uint16_t>(mask);
+  *at++ = static_cast<uint16_t>(mask >> 16);
+  *at++ = static_cast<uint16_t>(mask >> 32 | (record.Present ? 0 : kNotPresent));
+  for (; mask != 0; mask &= mask - 1) *at++ = static_cast<uint16_t>(values[std::countr_zero(mask)]);
+  return at;
+}
+
+}  // namespace
+
+void CActionList::const_iterator::Expand() {
+  if (left_ == 0) return;
+  int16_t values[A::kFieldCount];
+  std::memset(values, 0xFF, sizeof values);
+  uint64_t mask = next_[0] | uint64_t{next_[1]} << 16 | uint64_t{next_[2]} << 32;
+  record_.Present = (mask & uint64_t{kNotPresent} << 32) == 0;
+  mask &= (uint64_t{1} << A::kFieldCount) - 1;
+  next_ += kHeaderWords;
+  for (; mask != 0; mask &= mask - 1)
+    values[std::countr_zero(mask)] = static_cast<int16_t>(*next_++);
+  std::memcpy(static_cast<void*>(&record_), values, sizeof values);
+}
+
+CActionList& CActionList::operator=(const CActionList& other) {
+  if (&other != this) {
+    clear();
+    append(other);
+  }
+  return *this;
+}
+
+CActionPhrase CActionList::operator[](size_t i) const {
+  const_iterator it = begin();
+  for (; i > 0; --i) ++it;
+  return *it;
+}
+
+CActionPhrase CActionList::at(size_t i) const {
+  if (i >= count_) throw std::out_of_range("CActionList::at");
+  return (*this)[i];
+}
+
+void CActionList::clear() {
+  if (words_ != nullptr)
+    storage_->deallocate(words_, word_count_ * sizeof(uint16_t), alignof(uint16_t));
+  words_ = nullptr;
+  word_count_ = 0;
+  count_ = 0;
+}
+
+uint16_t* CActionList::Grow(size_t more) {
+  const size_t total = word_count_ + more;
+  auto* words =
+      static_cast<uint16_t*>(storage_->allocate(total * sizeof(uint16_t), alignof(uint16_t)));
+  if (word_count_ != 0) std::memcpy(words, words_, word_count_ * sizeof(uint16_t));
+  const uint32_t count = count_;
+  const uint32_t held = word_count_;
+  clear();
+  words_ = words;
+  word_count_ = static_cast<uint32_t>(total);
+  count_ = count;
+  return words + held;
+}
+
+void CActionList::append(std::span<const CActionPhrase> records) {
+  if (records.empty()) return;
+  // The masks of a short list are kept from the sizing to the writing.
+  constexpr size_t kKept = 64;
+  uint64_t masks[kKept];
+  size_t more = 0;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const uint64_t mask = SetMask(records[i]);
+    if (i < kKept) masks[i] = mask;
+    more += WordsOf(mask);
+  }
+  uint16_t* at = Grow(more);
+  for (size_t i = 0; i < records.size(); ++i)
+    at = Put(records[i], i < kKept ? masks[i] : SetMask(records[i]), at);
+  count_ += static_cast<uint32_t>(records.size());
+}
+
+void CActionList::append(const CActionList& other) {
+  if (other.empty()) return;
+  const uint32_t count = other.count_;
+  const uint32_t words = other.word_count_;
+  // `other` may be this list: its words are copied before Grow drops them.
+  std::vector<uint16_t> copy(other.words_, other.words_ + words);
+  uint16_t* at = Grow(words);
+  std::memcpy(at, copy.data(), words * sizeof(uint16_t));
+  count_ += count;
 }
 
 }  // namespace qob

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "qob/rules/rule_records.h"
 
@@ -48,6 +49,9 @@ struct LoadChecks {
   // changes, and a table asks for them for each of its rules.
   mutable uint16_t item_tag = 0;
   mutable uint16_t record_tag = 0;
+  // Where a rule's list of records is read before it is joined to the
+  // rule (its block sized once); kept for the table's reading.
+  mutable std::vector<CActionPhrase> records;
 
   // A field that is "not set" (-1) or an index inside a pool of `size`.
   static bool InPool(int16_t field, uint32_t size) {

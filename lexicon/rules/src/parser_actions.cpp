@@ -92,7 +92,7 @@ void RuleParser::EndBlock(int block_token) {
   auto& to = block_token == kAction   ? rule.Actions
              : block_token == kPhrase ? rule.PhraseActions
                                       : rule.ExecuteActions;
-  to.insert(to.end(), dic_.PendingActions.begin(), dic_.PendingActions.end());
+  to.append(dic_.PendingActions);
   dic_.PendingActions.clear();
 }
 

@@ -296,7 +296,7 @@ void TransferItems(platform::archive::Archive& ar, std::pmr::vector<CItemKeyWord
 // is checked as it is taken when `checks` is given; one that fails them
 // fails the archive.
 void ReadRecordsAtHand(platform::archive::Archive& ar, uint16_t tag,
-                       std::pmr::vector<CActionPhrase>& records, size_t n,
+                       std::vector<CActionPhrase>& records, size_t n,
                        const rules_internal::LoadChecks* checks) {
   constexpr size_t kRecordBytes = 2 + CActionPhrase::kArchiveBytes;
   platform::archive::Stream& stream = ar.stream();
@@ -327,14 +327,14 @@ void ReadRecordsAtHand(platform::archive::Archive& ar, uint16_t tag,
   if (!fits) ar.Fail(rules_internal::kBadRecordText);
 }
 
-// An object array of records, in place: each element a new object of the
-// record class, or a null reference for a record not Present.
-void TransferRecords(platform::archive::Archive& ar, std::pmr::vector<CActionPhrase>& records,
+// An object array of records: each element a new object of the record
+// class, or a null reference for a record not Present.
+void TransferRecords(platform::archive::Archive& ar, CActionList& list,
                      const rules_internal::LoadChecks* checks) {
   const platform::archive::ClassInfo& cls = CActionPhrase::StaticClass();
   if (ar.IsStoring()) {
-    ar.WriteCount(static_cast<uint32_t>(records.size()));
-    for (CActionPhrase& record : records) {
+    ar.WriteCount(static_cast<uint32_t>(list.size()));
+    for (CActionPhrase record : list) {
       if (!record.Present) {
         ar.WriteObject(nullptr);
         continue;
@@ -344,7 +344,7 @@ void TransferRecords(platform::archive::Archive& ar, std::pmr::vector<CActionPhr
     }
     return;
   }
-  records.clear();
+  list.clear();
   // Most rules leave some of their three blocks empty: an empty array at
   // hand is taken at once.
   platform::archive::Stream& at_hand = ar.stream();
@@ -357,6 +357,11 @@ void TransferRecords(platform::archive::Archive& ar, std::pmr::vector<CActionPhr
   // can hold, so a count the input cannot back allocates nothing big.
   const uint32_t n = ReadCountAtHand(ar, 2);
   if (n == 0) return;
+  // The records are read whole, then joined to the rule's list at once
+  // (its block is sized once).
+  std::vector<CActionPhrase> own;
+  std::vector<CActionPhrase>& records = checks != nullptr ? checks->records : own;
+  records.clear();
   records.reserve(
       std::min<size_t>(n, ar.stream().ReadyBytes() / (2 + CActionPhrase::kArchiveBytes)));
   // As with items: new records of a class the archive knows, and null
@@ -376,7 +381,7 @@ void TransferRecords(platform::archive::Archive& ar, std::pmr::vector<CActionPhr
       record.Present = false;
     }
   }
-  if (!ar.ok()) records.clear();
+  if (ar.ok()) list.assign(records);
 }
 
 }  // namespace

@@ -44,6 +44,14 @@ CActionPhrase Record(int16_t target) {
   return r;
 }
 
+// Changes record `i` of a list in place (a list keeps its records as their
+// set fields, so a change rewrites it).
+void EditRecord(CActionList& list, size_t i, const std::function<void(CActionPhrase&)>& edit) {
+  std::vector<CActionPhrase> records(list.begin(), list.end());
+  edit(records[i]);
+  list.assign(records);
+}
+
 // A table with a text in pool 1 and one entry "DE" holding one rule of one
 // TYPE(NC) item and two ACTION records.
 void FillSmallTable(CCompiledRuleTable& table) {
@@ -232,7 +240,10 @@ TEST(RuleTableArchive, RefusesTablesWhoseIndicesOrStructureAreWrong) {
       {"test text outside its pool",
        [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Items[0].Values[0] = 5; }},
       {"record text outside its pool",
-       [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Actions[0].Translation = 0; }},
+       [](CCompiledRuleTable& t) {
+         EditRecord(t.EntryAt(0)->Rules[0]->Actions, 0,
+                    [](CActionPhrase& r) { r.Translation = 0; });
+       }},
       {"command type outside its pool",
        [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->CmdType = 3; }},
       {"kinds and values of different length",
@@ -722,6 +733,32 @@ TEST(RuleTableArchive, LoadedRulesMixWithMadeOnesAndTheirCopiesOutliveThem) {
   for (const auto& rule : copy.Rules) EXPECT_EQ(testing::DescribeRule(good, *rule), expected);
 }
 
+TEST(ActionList, HandsBackTheRecordsItWasGiven) {
+  CActionPhrase every_field;
+  int16_t value = -32768;
+  for (const CActionPhrase::Field f : CActionPhrase::kDeclarationOrder) every_field.*f = value++;
+  CActionPhrase missing = Record(3);
+  missing.Present = false;
+  CActionPhrase last_field;
+  last_field.AddBack = 0x7FFF;
+  const std::vector<CActionPhrase> cases[] = {
+      {},
+      {CActionPhrase()},
+      {Record(0), every_field, missing, last_field, CActionPhrase()},
+  };
+  for (const auto& records : cases) {
+    CActionList list;
+    for (const CActionPhrase& r : records) list.push_back(r);
+    const CActionList copy = list;
+    const CActionList* lists[] = {&list, &copy};
+    for (const CActionList* l : lists) {
+      ASSERT_EQ(l->size(), records.size());
+      EXPECT_TRUE(std::vector<CActionPhrase>(l->begin(), l->end()) == records);
+      for (size_t i = 0; i < records.size(); ++i) EXPECT_TRUE(l->at(i) == records[i]) << i;
+    }
+  }
+}
+
 TEST(MatchItem, CopiesAreDeepAndClearResets) {
   CCompiledRuleTable table;
   FillSmallTable(table);
@@ -729,7 +766,7 @@ TEST(MatchItem, CopiesAreDeepAndClearResets) {
   CMatchItem copy;
   copy.CopyFrom(original);
   ASSERT_EQ(copy.Actions.size(), 2u);
-  copy.Actions[0].Gender = 1;
+  EditRecord(copy.Actions, 0, [](CActionPhrase& r) { r.Gender = 1; });
   copy.Items[0].Values[0] = 9;
   EXPECT_EQ(original.Actions[0].Gender, -1);
   EXPECT_EQ(original.Items[0].Values[0], 0);

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -177,12 +176,13 @@ inline std::string DescribeRule(const CCompiledRuleTable& table, const CMatchIte
     const std::string* text = table.PoolText(kCmdTypeNames, rule.CmdType);
     s += " cmd=" + (text ? *text : "?");
   }
-  auto list = [&](const char* name, std::span<const CActionPhrase> records) {
+  auto list = [&](const char* name, const CActionList& records) {
     if (records.empty()) return;
     s += std::string(" ") + name + "[";
-    for (size_t i = 0; i < records.size(); ++i) {
-      if (i) s += ' ';
-      s += DescribeRecord(table, records[i]);
+    const char* space = "";
+    for (const CActionPhrase& record : records) {
+      s += space + DescribeRecord(table, record);
+      space = " ";
     }
     s += "]";
   };

@@ -66,7 +66,7 @@ void ApplyTranslate(int16_t translate, CWord& target) {
 
 }  // namespace
 
-bool CComodinItemData::ApplyList(std::span<const CActionPhrase> records) {
+bool CComodinItemData::ApplyList(const CActionList& records) {
   if (!Word) return false;
   for (const CActionPhrase& record : records) {
     if (!ApplyAction(&record)) return false;

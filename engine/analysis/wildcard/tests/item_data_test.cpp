@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "wildcard_fixture.h"
 
@@ -174,7 +175,9 @@ TEST(ItemData, ListStopsAtAMissingRecordOrWord) {
       "KEYWORD(K) { MATCH(KWRD(K)) { ACTION { #0 { GENDER = FEMALE } #0 { NUMBER = PLURAL } } } }");
   CMatchItem rule;
   rule.CopyFrom(*RuleOf(*rules, "K"));
-  rule.Actions.insert(rule.Actions.begin() + 1, MissingRecord());
+  std::vector<CActionPhrase> records(rule.Actions.begin(), rule.Actions.end());
+  records.insert(records.begin() + 1, MissingRecord());
+  rule.Actions.assign(records);
   CWord word("x");
   CComodinItemData data(&word, &rules->GetRuleTable());
   EXPECT_FALSE(data.ApplyList(rule.Actions));
@@ -183,7 +186,7 @@ TEST(ItemData, ListStopsAtAMissingRecordOrWord) {
   EXPECT_FALSE(data.ApplyAction(nullptr));
   CComodinItemData none(nullptr, &rules->GetRuleTable());
   EXPECT_FALSE(none.ApplyList(rule.Actions));
-  EXPECT_FALSE(none.ApplyAction(&rule.Actions[0]));
+  EXPECT_FALSE(none.ApplyAction(&records[0]));
 }
 
 }  // namespace

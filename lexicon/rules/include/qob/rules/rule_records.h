@@ -1,10 +1,11 @@
 // The records of a compiled rule: action records, item tests, rules and
 // keyword entries.
 //
-// Ownership: a keyword entry owns its rules; a rule owns its items and its
-// action records, both held by value (a pair's tables hold tens of
-// thousands of each). Deleting or clearing an owner deletes what it owns.
-// Copies are deep (CopyFrom). Not thread-safe for writing.
+// Ownership: a keyword entry owns its rules; a rule owns its items (held
+// by value) and its action records (held as their set fields, CActionList);
+// a pair's tables hold tens of thousands of each. Deleting or clearing an
+// owner deletes what it owns. Copies are deep (CopyFrom). Not thread-safe
+// for writing.
 //
 // Storage: the rules an entry reads from an archive, with their items and
 // records, lie in one growing block of storage the entry owns (a pair's
@@ -20,10 +21,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <memory_resource>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,9 +53,9 @@ enum MatchKind : int16_t {
 // The pool that holds the texts of tests of `kind`; -1 for an unknown kind.
 QOB_RULES_API int PoolOfMatchKind(int kind);
 
-// One action record: forty 16-bit fields and a flag, held by value in its
-// rule (a pair's tables hold tens of thousands, and an object of its own
-// per record made opening a pair allocate and free each one). Its archive
+// One action record: forty 16-bit fields and a flag. A rule keeps its
+// records as their set fields (CActionList) and hands them out expanded
+// into this form. Its archive
 // form is that of a persistent object of class "CActionPhrase": the rule
 // reads and writes the object references around the records itself.
 class QOB_RULES_API CActionPhrase {
@@ -128,6 +132,89 @@ class QOB_RULES_API CActionPhrase {
   // False where the table held no record (a null reference in its
   // archive): applying it fails, which stops the block it stands in.
   bool Present = true;
+};
+
+// A rule's list of action records, each kept as its set fields only: a
+// pair's tables hold tens of thousands of records, most of whose forty
+// fields are unset. A record is three header words (a mask naming its set
+// fields, bit i for the i-th in declaration order; the top bit of the
+// third set for a record not Present), then the set fields' values in
+// that order. The words lie in one block from the list's storage (the
+// heap, or an entry's). Records are read expanded, in order, by value; a
+// change rewrites the block. Copies are deep and take the heap, as a
+// vector's would.
+class QOB_RULES_API CActionList {
+ public:
+  using allocator_type = std::pmr::polymorphic_allocator<std::byte>;
+
+  // Walks the records, expanding each in turn into a record of its own.
+  class const_iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = CActionPhrase;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const CActionPhrase*;
+    using reference = const CActionPhrase&;
+
+    const_iterator() = default;
+    const_iterator(const uint16_t* at, uint32_t left) : next_(at), left_(left) { Expand(); }
+    reference operator*() const { return record_; }
+    pointer operator->() const { return &record_; }
+    const_iterator& operator++() {
+      --left_;
+      Expand();
+      return *this;
+    }
+    void operator++(int) { ++*this; }
+    bool operator==(const const_iterator& other) const { return left_ == other.left_; }
+
+   private:
+    // Expands the record at next_, when one is left, and steps past it.
+    void Expand();
+
+    const uint16_t* next_ = nullptr;
+    uint32_t left_ = 0;
+    CActionPhrase record_;
+  };
+
+  CActionList() = default;
+  explicit CActionList(allocator_type storage) : storage_(storage.resource()) {}
+  CActionList(const CActionList& other) { append(other); }
+  CActionList& operator=(const CActionList& other);
+  ~CActionList() { clear(); }
+
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  const_iterator begin() const { return {words_, count_}; }
+  const_iterator end() const { return {nullptr, 0}; }
+  // Record `i`, expanded (walks the records before it).
+  CActionPhrase operator[](size_t i) const;
+  // operator[], past the end a caller's fault (std::out_of_range).
+  CActionPhrase at(size_t i) const;
+
+  void clear();
+  void push_back(const CActionPhrase& record) { append({&record, 1}); }
+  // Adds the records at the end.
+  void append(std::span<const CActionPhrase> records);
+  void append(const CActionList& other);
+  void assign(std::span<const CActionPhrase> records) {
+    clear();
+    append(records);
+  }
+
+  friend bool operator==(const CActionList& a, const CActionList& b) {
+    return a.count_ == b.count_ && a.word_count_ == b.word_count_ &&
+           std::equal(a.words_, a.words_ + a.word_count_, b.words_);
+  }
+
+ private:
+  // Makes room for `more` words at the end, keeping the words held.
+  uint16_t* Grow(size_t more);
+
+  std::pmr::memory_resource* storage_ = std::pmr::get_default_resource();
+  uint16_t* words_ = nullptr;
+  uint32_t word_count_ = 0;
+  uint32_t count_ = 0;
 };
 
 // The 16-bit values of an item's tests, held in the item itself: a pair's
@@ -255,12 +342,12 @@ class QOB_RULES_API CMatchItem : public platform::archive::Serializable {
   // arrays; a record not Present as a null reference), AnchorItem, CmdType.
   void Serialize(platform::archive::Archive& ar) override;
 
-  std::pmr::vector<CItemKeyWord> Items;            // MATCH order
-  std::pmr::vector<CActionPhrase> Actions;         // ACTION block
-  std::pmr::vector<CActionPhrase> PhraseActions;   // PHRASE block
-  std::pmr::vector<CActionPhrase> ExecuteActions;  // EXECUTE block
-  int16_t AnchorItem = -1;  // first item testing KWRD; -1 when none
-  int16_t CmdType = -1;     // pool 18 index of the CMDTYPE text; -1 for KEYWORD rules
+  std::pmr::vector<CItemKeyWord> Items;  // MATCH order
+  CActionList Actions;                   // ACTION block
+  CActionList PhraseActions;             // PHRASE block
+  CActionList ExecuteActions;            // EXECUTE block
+  int16_t AnchorItem = -1;               // first item testing KWRD; -1 when none
+  int16_t CmdType = -1;                  // pool 18 index of the CMDTYPE text; -1 for KEYWORD rules
 };
 
 // Ends a rule: deletes one made on the heap, only destroys one that lies

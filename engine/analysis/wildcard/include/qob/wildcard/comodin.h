@@ -32,7 +32,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -83,7 +82,7 @@ class CComodinItemData {
 
   // Applies the records in order; false at the first that fails (the rest
   // are not applied), and false without a word.
-  bool ApplyList(std::span<const CActionPhrase> records);
+  bool ApplyList(const CActionList& records);
   // Applies one record to its target: Word itself (Target 0, or a word
   // without components) or component Target (from 1). A record whose
   // Target is not set, or names a component beyond the word's, is skipped
