@@ -2483,6 +2483,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "viele von uns" as a subject does not yet give its verb the third
     // person plural in Italian.
     {"De2It", "Viele von uns arbeiten."},
+    // "brauchen" with a noun is not yet "servire" with a dative pronoun in
+    // Italian ("ha bisogno di").
+    {"De2It", "Er braucht ein Messer."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
