@@ -604,8 +604,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "È bello, conoscerti."},
     {"It2De", "È bello, vederti."},
     {"It2De", "Venite domani?"},
-    // "altro che" reads back word by word.
-    {"It2De", "Non ho altro che lavoro."},
     // The English possessive "'s" becomes "the ... of" in the Romance
     // languages; read back, "de" and "of" keep that order ("The car of my
     // brother is new"); Italian and French give the possessive before a
