@@ -8,6 +8,14 @@ import sys
 P = [("mi","ich","FIRST","SINGULAR"),("ti","du","SECOND","SINGULAR"),("gli","er","THIRD","SINGULAR"),
      ("le","sie","THIRD","SINGULAR"),("ci","wir","FIRST","PLURAL"),("vi","ihr","SECOND","PLURAL")]
 VERBS = [("piacere","mögen"),("mancare","vermissen"),("servire","brauchen")]
+# The words a verb's item matches: "serve" is also the plural of "serva"
+# ("le serve"), read with both roots, so the item names the form as well,
+# and the rule makes it the verb (a noun's type would leave "brauchen"
+# unconjugated).
+VERB_WORDS = {"servire": '"servire","serve"'}
+VERB_TYPE = {"servire": " GRAMTYPE = VT"}
+def verb_word(it):
+    return "WORD(" + VERB_WORDS.get(it, f'"{it}"') + ")"
 DEMONSTRATIVE = 'WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei")'
 # object shapes: (items, indices relative to the object's first item, declension lines)
 def objs(base):
@@ -50,11 +58,11 @@ for pron, subj, person, number in P + STRESSED:
                 items = ["WORD(\"a\")", f"KWRD(\"{pron}\")"] + (["WORD(\"non\")"] if neg else [])
             else:
                 items = (["WORD(\"non\")"] if neg else []) + [f"KWRD(\"{pron}\")"]
-            items.append(f"WORD(\"{it}\")")
+            items.append(verb_word(it))
             v = len(items)      # the verb
             nicht = " nicht" if neg else ""
             head = " + ".join(items)
-            verb = f"#{v} {{ TRANSLATION = \"{de}\" PERSON = {person} NUMBER = {number} }}"
+            verb = f"#{v} {{{VERB_TYPE.get(it, '')} TRANSLATION = \"{de}\" PERSON = {person} NUMBER = {number} }}"
             if it == "piacere":
                 # an infinitive: the verb with "gern"
                 i = v + 1
@@ -126,12 +134,12 @@ for pron, subj, person, number in P + STRESSED:
                 for adv in (True, False):
                     k = len(pre) + (2 if neg else 1)
                     v = k + 1
-                    pat = " + ".join(pre) + (" + WORD(\"non\")" if neg else "") + f" + KWRD(\"{pron}\") + WORD(\"{it}\")" + (" + TYPE(DD)" if adv else "")
+                    pat = " + ".join(pre) + (" + WORD(\"non\")" if neg else "") + f" + KWRD(\"{pron}\") + " + verb_word(it) + (" + TYPE(DD)" if adv else "")
                     tr = f"{subj} ${v} {refs}" + (" nicht" if neg else "") + (f" ${v+1}" if adv else "")
                     w(f"  MATCH({pat}) {{")
                     w("    PHRASE {")
                     w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = {v} NUMBER = {v} CASE = 1 TRANSLATION = \"{tr}\" }}")
-                    w(f"      #{v} {{ TRANSLATION = \"{de}\" PERSON = {person} NUMBER = {number} }}")
+                    w(f"      #{v} {{{VERB_TYPE.get(it, '')} TRANSLATION = \"{de}\" PERSON = {person} NUMBER = {number} }}")
                     if decl:
                         w("      " + decl)
                     w("    }")

@@ -1154,6 +1154,41 @@ KEYWORD("$SS$") {
       #4 { DECLINATION = DATIVE }
     }
   }
+  // "tutto" before a demonstrative is "ganz" after it, declined as after
+  // the article ("tutto questo lavoro" is "diese ganze Arbeit", "ho fatto
+  // tutto questo lavoro" "ich habe diese ganze Arbeit gemacht").
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + WORD("tutto","tutta") + WORD("questo","questa","quello","quella") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3 $5 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(TYPE(VT,HA,HT) + WORD("tutto","tutta") + WORD("questo","questa","quello","quella") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2 $4" }
+      #2 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(WORD("con","di","a","ad","in","da","su","tra","fra","dopo") + WORD("tutto","tutta") + WORD("questo","questa","quello","quella") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $3 $2 $4" }
+      #2 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("tutto","tutta") + WORD("questo","questa","quello","quella") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$2 $1 $3" }
+      #1 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
   // "tutto" before the article is "ganz" after it ("tutta la famiglia"
   // is "die ganze Familie").
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + WORD("tutto","tutta") + TYPE(RD) + KWRD("$SS$")) {

@@ -304,6 +304,17 @@ KEYWORD("$SS$") {
       #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  // An adjective after the noun goes before it, declined in the
+  // accusative ("c'è un gatto nero" is "es gibt eine schwarze Katze",
+  // "ci sono case vecchie" "es gibt alte Häuser").
+  MATCH(WORD("ci è","ci sono","ci sarà","ci saranno","ci sarebbe","ci sarebbero","ci è stato","ci è stata","ci sono stati","ci sono state") + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = ACCUSATIVE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("ci è","ci sono","ci sarà","ci saranno","ci sarebbe","ci sarebbero","ci è stato","ci è stata","ci sono stati","ci sono state") + TYPE(RI) + KWRD("$SS$")) {
     ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = ACCUSATIVE } }
   }

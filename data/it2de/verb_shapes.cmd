@@ -678,312 +678,312 @@ KEYWORD("mi") {
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $7 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $7 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $6 $7 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $6 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $6 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
-  MATCH(KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("mi") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $6 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("mi") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $6 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("mi") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $5 $6 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("mi") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(KWRD("mi") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(KWRD("mi") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("mi") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(KWRD("mi") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(KWRD("mi") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
-  MATCH(KWRD("mi") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("mi") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $5 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("mi") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("mi") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $5 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("mi") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("mi") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $5" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("mi") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("mi") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("mi") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(KWRD("mi") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("mi") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(KWRD("mi") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("mi") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(KWRD("mi") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("mi") + WORD("servire") + TYPE(SS)) {
+  MATCH(KWRD("mi") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "ich $5 $1 $2 nicht $6" }
-      #5 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("servire")) {
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "ich $5 $1 $2 nicht" }
-      #5 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("mi") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("mi") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $1 $2 $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("mi") + WORD("servire")) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("mi") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $1 $2" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD)) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "ich $5 $1 $2 nicht $6" }
-      #5 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("servire")) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "ich $5 $1 $2 nicht" }
-      #5 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("mi") + WORD("servire") + TYPE(DD)) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("mi") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $1 $2 $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("mi") + WORD("servire")) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("mi") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $1 $2" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(TYPE(SS) + WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(SS) + WORD("non") + KWRD("mi") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $1 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
-  MATCH(TYPE(SS) + WORD("non") + KWRD("mi") + WORD("servire")) {
+  MATCH(TYPE(SS) + WORD("non") + KWRD("mi") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $1 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
-  MATCH(TYPE(SS) + KWRD("mi") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(SS) + KWRD("mi") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $1 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
-  MATCH(TYPE(SS) + KWRD("mi") + WORD("servire")) {
+  MATCH(TYPE(SS) + KWRD("mi") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $1" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
 }
@@ -1660,312 +1660,312 @@ KEYWORD("ti") {
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $7 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $7 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $6 $7 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $6 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $6 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
-  MATCH(KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("ti") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $6 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("ti") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $6 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("ti") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $5 $6 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("ti") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(KWRD("ti") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(KWRD("ti") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("ti") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(KWRD("ti") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(KWRD("ti") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
-  MATCH(KWRD("ti") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("ti") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $5 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("ti") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("ti") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $5 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("ti") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("ti") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $5" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("ti") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("ti") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("ti") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(KWRD("ti") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("ti") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(KWRD("ti") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("ti") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(KWRD("ti") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("ti") + WORD("servire") + TYPE(SS)) {
+  MATCH(KWRD("ti") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "du $5 $1 $2 nicht $6" }
-      #5 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("servire")) {
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "du $5 $1 $2 nicht" }
-      #5 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("ti") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("ti") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $1 $2 $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("ti") + WORD("servire")) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("ti") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $1 $2" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD)) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "du $5 $1 $2 nicht $6" }
-      #5 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("servire")) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "du $5 $1 $2 nicht" }
-      #5 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("ti") + WORD("servire") + TYPE(DD)) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("ti") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $1 $2 $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("ti") + WORD("servire")) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("ti") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $1 $2" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(TYPE(SS) + WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(SS) + WORD("non") + KWRD("ti") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $1 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
-  MATCH(TYPE(SS) + WORD("non") + KWRD("ti") + WORD("servire")) {
+  MATCH(TYPE(SS) + WORD("non") + KWRD("ti") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $1 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
-  MATCH(TYPE(SS) + KWRD("ti") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(SS) + KWRD("ti") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $1 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
-  MATCH(TYPE(SS) + KWRD("ti") + WORD("servire")) {
+  MATCH(TYPE(SS) + KWRD("ti") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $1" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
 }
@@ -2642,312 +2642,312 @@ KEYWORD("gli") {
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $7 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $7 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $6 $7 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $6 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $6 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("gli") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $6 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("gli") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $6 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("gli") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $5 $6 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("gli") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(KWRD("gli") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(KWRD("gli") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("gli") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(KWRD("gli") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(KWRD("gli") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(KWRD("gli") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("gli") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $5 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("gli") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("gli") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $5 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("gli") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("gli") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $5" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("gli") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("gli") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("gli") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(KWRD("gli") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("gli") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(KWRD("gli") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("gli") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(KWRD("gli") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("gli") + WORD("servire") + TYPE(SS)) {
+  MATCH(KWRD("gli") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "er $5 $1 $2 nicht $6" }
-      #5 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("servire")) {
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "er $5 $1 $2 nicht" }
-      #5 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("gli") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("gli") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $1 $2 $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("gli") + WORD("servire")) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("gli") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $1 $2" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD)) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "er $5 $1 $2 nicht $6" }
-      #5 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("servire")) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "er $5 $1 $2 nicht" }
-      #5 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("gli") + WORD("servire") + TYPE(DD)) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("gli") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $1 $2 $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("gli") + WORD("servire")) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("gli") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $1 $2" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(TYPE(SS) + WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(SS) + WORD("non") + KWRD("gli") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $1 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(TYPE(SS) + WORD("non") + KWRD("gli") + WORD("servire")) {
+  MATCH(TYPE(SS) + WORD("non") + KWRD("gli") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $1 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(TYPE(SS) + KWRD("gli") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(SS) + KWRD("gli") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $1 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(TYPE(SS) + KWRD("gli") + WORD("servire")) {
+  MATCH(TYPE(SS) + KWRD("gli") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $1" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
 }
@@ -3624,312 +3624,312 @@ KEYWORD("le") {
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("le") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $7 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("le") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $7 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("le") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $6 $7 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("le") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("le") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("le") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("le") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("le") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("le") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $6 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("le") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $6 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("le") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("le") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("le") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("le") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("le") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("le") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("le") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("le") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $6 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("le") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $6 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("le") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $5 $6 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("le") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(KWRD("le") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(KWRD("le") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("le") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(KWRD("le") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(KWRD("le") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(KWRD("le") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("le") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $5 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("le") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("le") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $5 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("le") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("le") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $5" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("le") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("le") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("le") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(KWRD("le") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("le") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(KWRD("le") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("le") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(KWRD("le") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("le") + WORD("servire") + TYPE(SS)) {
+  MATCH(KWRD("le") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("le") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "sie $5 $1 $2 nicht $6" }
-      #5 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("le") + WORD("servire")) {
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("le") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "sie $5 $1 $2 nicht" }
-      #5 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("le") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("le") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $1 $2 $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("le") + WORD("servire")) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("le") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $1 $2" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD)) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("le") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "sie $5 $1 $2 nicht $6" }
-      #5 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("le") + WORD("servire")) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("le") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "sie $5 $1 $2 nicht" }
-      #5 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("le") + WORD("servire") + TYPE(DD)) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("le") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $1 $2 $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("le") + WORD("servire")) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("le") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $1 $2" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(TYPE(SS) + WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(SS) + WORD("non") + KWRD("le") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $1 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(TYPE(SS) + WORD("non") + KWRD("le") + WORD("servire")) {
+  MATCH(TYPE(SS) + WORD("non") + KWRD("le") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $1 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(TYPE(SS) + KWRD("le") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(SS) + KWRD("le") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $1 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(TYPE(SS) + KWRD("le") + WORD("servire")) {
+  MATCH(TYPE(SS) + KWRD("le") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $1" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
 }
@@ -4606,312 +4606,312 @@ KEYWORD("ci") {
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
-  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $7 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $7 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $6 $7 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
-  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $6 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $6 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
-  MATCH(KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("ci") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $6 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("ci") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $6 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("ci") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $5 $6 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("ci") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(KWRD("ci") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(KWRD("ci") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("ci") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(KWRD("ci") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(KWRD("ci") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
-  MATCH(KWRD("ci") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("ci") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $5 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("ci") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("ci") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $5 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("ci") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("ci") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $5" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("ci") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("ci") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("ci") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(KWRD("ci") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("ci") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(KWRD("ci") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("ci") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(KWRD("ci") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("ci") + WORD("servire") + TYPE(SS)) {
+  MATCH(KWRD("ci") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "wir $5 $1 $2 nicht $6" }
-      #5 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("servire")) {
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "wir $5 $1 $2 nicht" }
-      #5 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("ci") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("ci") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $1 $2 $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("ci") + WORD("servire")) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("ci") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $1 $2" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD)) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "wir $5 $1 $2 nicht $6" }
-      #5 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("servire")) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "wir $5 $1 $2 nicht" }
-      #5 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("ci") + WORD("servire") + TYPE(DD)) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("ci") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $1 $2 $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("ci") + WORD("servire")) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("ci") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $1 $2" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(TYPE(SS) + WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(SS) + WORD("non") + KWRD("ci") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $1 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
-  MATCH(TYPE(SS) + WORD("non") + KWRD("ci") + WORD("servire")) {
+  MATCH(TYPE(SS) + WORD("non") + KWRD("ci") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $1 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
-  MATCH(TYPE(SS) + KWRD("ci") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(SS) + KWRD("ci") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $1 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
-  MATCH(TYPE(SS) + KWRD("ci") + WORD("servire")) {
+  MATCH(TYPE(SS) + KWRD("ci") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $1" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
 }
@@ -5588,312 +5588,312 @@ KEYWORD("vi") {
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
-  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $7 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $7 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $6 $7 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 nicht $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
-  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $6 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $6 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(SS)) {
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 nicht" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
-  MATCH(KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("vi") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $6 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("vi") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $6 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("vi") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $5 $6 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("vi") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(KWRD("vi") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(KWRD("vi") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("vi") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(KWRD("vi") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $5 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(KWRD("vi") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
-  MATCH(KWRD("vi") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("vi") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $5 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("vi") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(KWRD("vi") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $5 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("vi") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("vi") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $5" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("vi") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(KWRD("vi") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("vi") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(KWRD("vi") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("vi") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(KWRD("vi") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("vi") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(KWRD("vi") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $4" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(KWRD("vi") + WORD("servire") + TYPE(SS)) {
+  MATCH(KWRD("vi") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3" }
-      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #2 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "ihr $5 $1 $2 nicht $6" }
-      #5 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("servire")) {
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "ihr $5 $1 $2 nicht" }
-      #5 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("vi") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("vi") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $1 $2 $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("vi") + WORD("servire")) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("vi") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $1 $2" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD)) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "ihr $5 $1 $2 nicht $6" }
-      #5 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("servire")) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "ihr $5 $1 $2 nicht" }
-      #5 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("vi") + WORD("servire") + TYPE(DD)) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("vi") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $1 $2 $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("vi") + WORD("servire")) {
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("vi") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $1 $2" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(TYPE(SS) + WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(SS) + WORD("non") + KWRD("vi") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $1 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
-  MATCH(TYPE(SS) + WORD("non") + KWRD("vi") + WORD("servire")) {
+  MATCH(TYPE(SS) + WORD("non") + KWRD("vi") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $1 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
-  MATCH(TYPE(SS) + KWRD("vi") + WORD("servire") + TYPE(DD)) {
+  MATCH(TYPE(SS) + KWRD("vi") + WORD("servire","serve") + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $1 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
-  MATCH(TYPE(SS) + KWRD("vi") + WORD("servire")) {
+  MATCH(TYPE(SS) + KWRD("vi") + WORD("servire","serve")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $1" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
 }
@@ -6396,232 +6396,232 @@ KEYWORD("me") {
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $8 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $8 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $7 $8 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $7 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $7 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $7 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $7 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $7 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $6 $7 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $6 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $6 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("me") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
 }
@@ -7124,232 +7124,232 @@ KEYWORD("te") {
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $8 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $8 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $7 $8 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $7 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $7 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $7 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $7 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $7 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $6 $7 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $6 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $6 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("te") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
 }
@@ -7852,232 +7852,232 @@ KEYWORD("lui") {
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $8 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $8 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $7 $8 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $7 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $7 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $7 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $7 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $7 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $6 $7 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $6 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $6 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
 }
@@ -8580,232 +8580,232 @@ KEYWORD("lei") {
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $8 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $8 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $7 $8 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $7 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $7 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $7 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $7 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $7 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $6 $7 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $6 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $6 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
 }
@@ -9308,232 +9308,232 @@ KEYWORD("noi") {
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $8 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $8 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $7 $8 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $7 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $7 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $7 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $7 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $7 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $6 $7 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $6 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $6 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
 }
@@ -10036,232 +10036,232 @@ KEYWORD("voi") {
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $8 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $8 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #8 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $7 $8 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 nicht $5" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $7 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $7 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $7 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 nicht" }
-      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $7 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $7 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #7 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $6 $7 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire","serve") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire","serve") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire","serve") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire","serve") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire","serve") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire","serve") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $6 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire","serve") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $6 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire","serve") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire","serve") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire","serve") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire","serve") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire","serve") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(SS)) {
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire","serve") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4" }
-      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
 }

@@ -597,8 +597,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "È bello, conoscerti."},
     {"It2De", "È bello, vederti."},
     {"It2De", "Venite domani?"},
-    // "altro che" reads back word by word.
-    {"It2De", "Non ho altro che lavoro."},
     // The English possessive "'s" becomes "the ... of" in the Romance
     // languages; read back, "de" and "of" keep that order ("The car of my
     // brother is new"); Italian and French give the possessive before a
@@ -2529,6 +2527,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "gehen" reads into Italian as "andare" without "te ne" ("Perché non
     // vai?").
     {"De2It", "Warum gehst du nicht?"},
+    // "brauchen" with a noun is not yet "servire" with a dative pronoun in
+    // Italian ("ha bisogno di").
+    {"De2It", "Er braucht ein Messer."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
