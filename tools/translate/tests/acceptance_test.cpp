@@ -2393,6 +2393,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Spanish "antes de que" reads into English word by word, "before that",
     // and the imperative "termina" as a third person.
     {"Es2En", "Termina tus deberes antes de que salgas."},
+    // The French compound past of a question reads into English as the
+    // simple past ("What did you do?").
+    {"Fr2En", "Qu'as-tu fait?"},
     // "noch" after a question word reads into Italian as "ancora", not as
     // the "altro" of "cos'altro".
     {"De2It", "Was hast du noch gegessen?"},
