@@ -1701,9 +1701,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // fair help").
     {"Fr2En", "Nous voulons juste aider."},
     // English "neither ... nor" reads as "aucun ... ni" with the verb left
-    // positive, and "more" before a noun lacks its "de" ("plus argent").
+    // positive.
     {"En2Fr", "He drinks neither wine nor beer."},
-    {"En2Fr", "We need more money."},
     // An English question in the future reads as a statement with "?".
     {"En2Fr", "Will you sell it?"},
     // English "was sitting" reads as the imperfect of "s'asseoir".
