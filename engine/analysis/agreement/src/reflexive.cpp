@@ -28,17 +28,23 @@ constexpr const char* kFrenchPronouns[] = {"me", "nous", "(se)", "te", "vous"};
 constexpr const char* kGermanPronouns[] = {"mich", "uns", "sich", "dich", "euch"};
 
 // Pattern and replacement pairs, applied in order ("#" is the pronoun's
-// place, "~" a mark stage 27 removes at the end).
+// place, "~" a mark stage 27 removes at the end). A French infinitive
+// before the rest of its meaning keeps the blank after it ("se moquer de").
 constexpr const char* kVerbEndings[] = {
     "(ar|er|ir) ", "?1# ", "(ar|er|ir)$", "?1#", "(ando|endo) ", "?1# ", "(ando|endo)$", "?1#",
     nullptr};
 constexpr const char* kItalianVerbEndings[] = {
     "(ar|er|ir)e ", "?1# ", "(ar|er|ir)e$", "?1#", "(ando|endo) ", "?1# ", "(ando|endo)$", "?1#",
     nullptr};
-constexpr const char* kFrenchVerbEndings[] = {
-    "([^ ]+)(ar|er|ir) ",    "# ?1?2~", "([^ ]+)(ar|er|ir)$",    "# ?1?2~",
-    "([^ ]+)(ando|endo) ",   "# ?1?2~", "([^ ]+)(ando|endo)$",   "# ?1?2~",
-    nullptr};
+constexpr const char* kFrenchVerbEndings[] = {"([^ ]+)(ar|er|ir) ",
+                                              "# ?1?2~ ",
+                                              "([^ ]+)(ar|er|ir)$",
+                                              "# ?1?2~",
+                                              "([^ ]+)(ando|endo) ",
+                                              "# ?1?2~ ",
+                                              "([^ ]+)(ando|endo)$",
+                                              "# ?1?2~",
+                                              nullptr};
 // A Spanish gerund with an attached pronoun takes the written accent.
 constexpr const char* kGerundAccents[] = {
     "endose$",   "\xE9ndose",   "andose$",   "\xE1ndose",   "endole$",   "\xE9ndole",
