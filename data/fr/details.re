@@ -364,6 +364,10 @@
 ?1?2 toi?3
 ^([¡¿]?)Que (tu|nous|vous|je) ([^?.!]*\?)
 ?1Qu'est-ce que ?2 ?3
+^([¡¿]?)Que (le|la|les|mon|ma|mes|ton|ta|tes|son|sa|ses|notre|nos|votre|vos|leur|leurs|ce|cet|cette|ces|[A-Z][a-z]+) ([^?.!]*\?)
+?1Qu'est-ce que ?2 ?3
+^([¡¿]?)Que l'([^?.!]*\?)
+?1Qu'est-ce que l'?2
 ^([¡¿]?)Qu'(il|elle|ils|elles|on) ([^?.!]*\?)
 ?1Qu'est-ce qu'?2 ?3
 ^([¡¿]?)Que j'([^?.!]*\?)

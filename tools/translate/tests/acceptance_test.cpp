@@ -2395,6 +2395,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French compound past of a question reads into English as the
     // simple past ("What did you do?").
     {"Fr2En", "Qu'as-tu fait?"},
+    // "Qu'est-ce que" before a noun subject reads into English in the order
+    // of a statement, without "did".
+    {"Fr2En", "Qu'est-ce que ta mère a dit?"},
     // "se débarrasser de" reads into English as "clear of".
     {"Fr2En", "Je veux me débarrasser de cette voiture."},
     // "noch" after a question word reads into Italian as "ancora", not as
