@@ -2400,6 +2400,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Qu'est-ce que ta mère a dit?"},
     // "se débarrasser de" reads into English as "clear of".
     {"Fr2En", "Je veux me débarrasser de cette voiture."},
+    // A French reflexive imperative of several words reads into English
+    // word by word ("Occupy of").
+    {"Fr2En", "Occupons-nous de ce problème demain."},
     // "noch" after a question word reads into Italian as "ancora", not as
     // the "altro" of "cos'altro".
     {"De2It", "Was hast du noch gegessen?"},

@@ -154,7 +154,14 @@ void CReflexiveVerbInSentence::ReflexiveWord(CWord& word) {
       // pronoun back before the verb in the French details.
       const bool joined = language == kFrench && pronoun != "(se)";
       const std::string stressed = pronoun == "te" ? "toi" : pronoun == "me" ? "moi" : pronoun;
-      if (t.find(' ') == std::string::npos) t += joined ? "-" + stressed : " " + pronoun;
+      // A French imperative of several words joins it to its first word
+      // ("Occupons-nous du chien"); elsewhere such a meaning stays as it is.
+      const size_t blank = t.find(' ');
+      if (blank == std::string::npos) {
+        t += joined ? "-" + stressed : " " + pronoun;
+      } else if (joined) {
+        t.insert(blank, "-" + stressed);
+      }
     } else if (word.Mood != VF_MOOD_GERUND && word.Mood != VF_MOOD_PARTICIPLE && verb &&
                !participle) {
       // German puts it right after the finite verb, which opens a meaning of
