@@ -24,6 +24,15 @@ KEYWORD("$SS$") {
   MATCH(KWRD("$SS$") + TYPE(BE) + WORD("pretty") + TYPE(AA)) {
     ACTION { #4 { GENDER = 1 NUMBER = 1 } }
   }
+  // "as" opening a comparison of equality is the adverb "aussi", the
+  // adjective after it agrees ("The girls are as tall as their mother" is
+  // "Les filles sont aussi grandes que leur mère").
+  MATCH(KWRD("$SS$") + TYPE(BE) + WORD("as") + TYPE(AA)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$SS$") + TYPE(BE) + WORD("not") + WORD("as") + TYPE(AA)) {
+    ACTION { #5 { GENDER = 1 NUMBER = 1 } }
+  }
   MATCH(KWRD("$SS$") + TYPE(AA) + TYPE(BE) + TYPE(AA)) {
     ACTION {
       #2 { GENDER = 1 NUMBER = 1 }
@@ -66,6 +75,12 @@ KEYWORD("$OO$") {
   // it agrees ("They are pretty tired" is "Ils sont assez fatigués").
   MATCH(KWRD("$OO$") + TYPE(BE) + WORD("pretty") + TYPE(AA)) {
     ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$OO$") + TYPE(BE) + WORD("as") + TYPE(AA)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$OO$") + TYPE(BE) + WORD("not") + WORD("as") + TYPE(AA)) {
+    ACTION { #5 { GENDER = 1 NUMBER = 1 } }
   }
   MATCH(TYPE(BE) + KWRD("$OO$") + TYPE(AA)) {
     ACTION { #3 { GENDER = 2 NUMBER = 2 } }

@@ -354,12 +354,20 @@
 ?1?2-t-?3?4
 (^|[.!?] )(Où|Comment|Quand|Pourquoi|Combien|Que|Quel|Quelle|Quels|Quelles|Qui) (a|va|aura|sera) (il|elle|on)([^a-zA-Zà-ÿÀ-ß][^.!?]*\?|\?)
 ?1?2 ?3-t-?4?5
+(^|[.!?] )([¿¡]?)Qu'(es|est|sont|êtes|as|ont|avez|avons|étais|était|étiez|étaient|avais|aviez|avaient|auras|aurez|peux|peut|pouvez|veux|veut|voulez|dois|doit|devez|sais|sait|savez|vas|allez|fais|fait|faites|penses|pense|pensez) (tu|vous|nous|il|elle|ils|elles|on)([^a-zA-Zà-ÿÀ-ß][^.!?]*\?|\?)
+?1?2Qu'?3-?4?5
+(^|[.!?] )([¿¡]?)Qu'(a|aura|va) (il|elle|on)([^a-zA-Zà-ÿÀ-ß][^.!?]*\?|\?)
+?1?2Qu'?3-t-?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([qQ]ue|[cC]omme) je([.,;:!?]|$)
 ?1?2 moi?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([qQ]ue|[cC]omme) tu([.,;:!?]|$)
 ?1?2 toi?3
 ^([¡¿]?)Que (tu|nous|vous|je) ([^?.!]*\?)
 ?1Qu'est-ce que ?2 ?3
+^([¡¿]?)Que (le|la|les|mon|ma|mes|ton|ta|tes|son|sa|ses|notre|nos|votre|vos|leur|leurs|ce|cet|cette|ces|[A-Z][a-z]+) ([^?.!]*\?)
+?1Qu'est-ce que ?2 ?3
+^([¡¿]?)Que l'([^?.!]*\?)
+?1Qu'est-ce que l'?2
 ^([¡¿]?)Qu'(il|elle|ils|elles|on) ([^?.!]*\?)
 ?1Qu'est-ce qu'?2 ?3
 ^([¡¿]?)Que j'([^?.!]*\?)

@@ -1679,9 +1679,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // fair help").
     {"Fr2En", "Nous voulons juste aider."},
     // English "neither ... nor" reads as "aucun ... ni" with the verb left
-    // positive, and "more" before a noun lacks its "de" ("plus argent").
+    // positive.
     {"En2Fr", "He drinks neither wine nor beer."},
-    {"En2Fr", "We need more money."},
     // An English question in the future reads as a statement with "?".
     {"En2Fr", "Will you sell it?"},
     // English "was sitting" reads as the imperfect of "s'asseoir".
@@ -2377,6 +2376,17 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Spanish "antes de que" reads into English word by word, "before that",
     // and the imperative "termina" as a third person.
     {"Es2En", "Termina tus deberes antes de que salgas."},
+    // The French compound past of a question reads into English as the
+    // simple past ("What did you do?").
+    {"Fr2En", "Qu'as-tu fait?"},
+    // "Qu'est-ce que" before a noun subject reads into English in the order
+    // of a statement, without "did".
+    {"Fr2En", "Qu'est-ce que ta mère a dit?"},
+    // "se débarrasser de" reads into English as "clear of".
+    {"Fr2En", "Je veux me débarrasser de cette voiture."},
+    // A French reflexive imperative of several words reads into English
+    // word by word ("Occupy of").
+    {"Fr2En", "Occupons-nous de ce problème demain."},
     // "noch" after a question word reads into Italian as "ancora", not as
     // the "altro" of "cos'altro".
     {"De2It", "Was hast du noch gegessen?"},

@@ -28,17 +28,23 @@ constexpr const char* kFrenchPronouns[] = {"me", "nous", "(se)", "te", "vous"};
 constexpr const char* kGermanPronouns[] = {"mich", "uns", "sich", "dich", "euch"};
 
 // Pattern and replacement pairs, applied in order ("#" is the pronoun's
-// place, "~" a mark stage 27 removes at the end).
+// place, "~" a mark stage 27 removes at the end). A French infinitive
+// before the rest of its meaning keeps the blank after it ("se moquer de").
 constexpr const char* kVerbEndings[] = {
     "(ar|er|ir) ", "?1# ", "(ar|er|ir)$", "?1#", "(ando|endo) ", "?1# ", "(ando|endo)$", "?1#",
     nullptr};
 constexpr const char* kItalianVerbEndings[] = {
     "(ar|er|ir)e ", "?1# ", "(ar|er|ir)e$", "?1#", "(ando|endo) ", "?1# ", "(ando|endo)$", "?1#",
     nullptr};
-constexpr const char* kFrenchVerbEndings[] = {
-    "([^ ]+)(ar|er|ir) ",    "# ?1?2~", "([^ ]+)(ar|er|ir)$",    "# ?1?2~",
-    "([^ ]+)(ando|endo) ",   "# ?1?2~", "([^ ]+)(ando|endo)$",   "# ?1?2~",
-    nullptr};
+constexpr const char* kFrenchVerbEndings[] = {"([^ ]+)(ar|er|ir) ",
+                                              "# ?1?2~ ",
+                                              "([^ ]+)(ar|er|ir)$",
+                                              "# ?1?2~",
+                                              "([^ ]+)(ando|endo) ",
+                                              "# ?1?2~ ",
+                                              "([^ ]+)(ando|endo)$",
+                                              "# ?1?2~",
+                                              nullptr};
 // A Spanish gerund with an attached pronoun takes the written accent.
 constexpr const char* kGerundAccents[] = {
     "endose$",   "\xE9ndose",   "andose$",   "\xE1ndose",   "endole$",   "\xE9ndole",
@@ -148,7 +154,14 @@ void CReflexiveVerbInSentence::ReflexiveWord(CWord& word) {
       // pronoun back before the verb in the French details.
       const bool joined = language == kFrench && pronoun != "(se)";
       const std::string stressed = pronoun == "te" ? "toi" : pronoun == "me" ? "moi" : pronoun;
-      if (t.find(' ') == std::string::npos) t += joined ? "-" + stressed : " " + pronoun;
+      // A French imperative of several words joins it to its first word
+      // ("Occupons-nous du chien"); elsewhere such a meaning stays as it is.
+      const size_t blank = t.find(' ');
+      if (blank == std::string::npos) {
+        t += joined ? "-" + stressed : " " + pronoun;
+      } else if (joined) {
+        t.insert(blank, "-" + stressed);
+      }
     } else if (word.Mood != VF_MOOD_GERUND && word.Mood != VF_MOOD_PARTICIPLE && verb &&
                !participle) {
       // German puts it right after the finite verb, which opens a meaning of
