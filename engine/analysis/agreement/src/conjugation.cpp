@@ -52,6 +52,9 @@ bool SplitVerb(const std::string& t, size_t from, MarkedVerb& out) {
 // German verbs whose past names a state rather than an event: Italian
 // gives them the imperfect. `root` is the source word's infinitive.
 bool GermanPastIsState(std::string_view root) {
+  // A verb read with its preposition ("glauben an", "denken an") is the
+  // state its verb is.
+  root = root.substr(0, root.find(' '));
   for (const std::string_view v :
        {"sein",   "haben",     "wissen",   "k\xF6nnen", "m\xFCssen",  "d\xFCrfen", "sollen",
         "wollen", "m\xF6gen",  "kennen",   "glauben",   "denken",     "hoffen",    "wohnen",

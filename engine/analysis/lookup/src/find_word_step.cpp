@@ -198,10 +198,13 @@ class CFindWordSentenceInDict::WordLookup {
       if (w_.CaseClass == 1) return Next::kFallbacks;
       if (german_ && first_) return Next::kConfirm;
       if (w_.TokenClass == 20) w_.CaseClass = 2;
-      if (w_.Root == w_.Key && german_ && w_.CaseClass == 2 &&
+      if (w_.Root == w_.Key && german_ && w_.CaseClass == 2 && IsEmptyOrHasNoSpace(w_.Root) &&
           !IsTypeInList(NoReductionTypes(), w_.Type)) {
         // The reduction gives the word its features; a word it cannot
-        // reduce ("erstes") stays found with its own entry.
+        // reduce ("erstes") stays found with its own entry. A phrase the
+        // phrase stage joined ("glaubte an" as "glauben an") already holds
+        // the features of its words: reducing its key would give the
+        // infinitive's, and the past would be lost.
         RootWithCompound();
       }
       w_.Root = w_.Text;
