@@ -41,6 +41,44 @@ KEYWORD("$XX$") {
     ACTION { #2 { INSERT = "der" } #4 { INSERT = "der" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
 }
+// A person pronoun after a verb read with its preposition is the one the
+// preposition governs, the stressed pronoun after it, not an object
+// pronoun before the verb ("Ich glaube an dich" is "Credo in te", "Sie
+// lacht über mich" "Lei ride di me"); after a noun the verb is the third
+// person of the noun's number, as in the rules below ("Die Kinder lachen
+// über uns" is "I bambini ridono di noi").
+KEYWORD("$VI$,$VT$") {
+  MATCH(TYPE(SS) + KWRD("$VI$,$VT$") | SUFFIX(" an"," auf"," aus"," zu"," von"," über"," um"," mit"," nach"," für") + WORD("mich")) {
+    ACTION { #2 { PERSON = THIRD NUMBER = 1 MODE = INFINITIVE ? INDICATIVE } #3 { GRAMTYPE = DD TRANSLATION = "me" } }
+  }
+  MATCH(TYPE(SS) + KWRD("$VI$,$VT$") | SUFFIX(" an"," auf"," aus"," zu"," von"," über"," um"," mit"," nach"," für") + WORD("dich")) {
+    ACTION { #2 { PERSON = THIRD NUMBER = 1 MODE = INFINITIVE ? INDICATIVE } #3 { GRAMTYPE = DD TRANSLATION = "te" } }
+  }
+  MATCH(TYPE(SS) + KWRD("$VI$,$VT$") | SUFFIX(" an"," auf"," aus"," zu"," von"," über"," um"," mit"," nach"," für") + WORD("ihn")) {
+    ACTION { #2 { PERSON = THIRD NUMBER = 1 MODE = INFINITIVE ? INDICATIVE } #3 { GRAMTYPE = DD TRANSLATION = "lui" } }
+  }
+  MATCH(TYPE(SS) + KWRD("$VI$,$VT$") | SUFFIX(" an"," auf"," aus"," zu"," von"," über"," um"," mit"," nach"," für") + WORD("uns")) {
+    ACTION { #2 { PERSON = THIRD NUMBER = 1 MODE = INFINITIVE ? INDICATIVE } #3 { GRAMTYPE = DD TRANSLATION = "noi" } }
+  }
+  MATCH(TYPE(SS) + KWRD("$VI$,$VT$") | SUFFIX(" an"," auf"," aus"," zu"," von"," über"," um"," mit"," nach"," für") + WORD("euch")) {
+    ACTION { #2 { PERSON = THIRD NUMBER = 1 MODE = INFINITIVE ? INDICATIVE } #3 { GRAMTYPE = DD TRANSLATION = "voi" } }
+  }
+  MATCH(KWRD("$VI$,$VT$") | SUFFIX(" an"," auf"," aus"," zu"," von"," über"," um"," mit"," nach"," für") + WORD("mich")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 me" } }
+  }
+  MATCH(KWRD("$VI$,$VT$") | SUFFIX(" an"," auf"," aus"," zu"," von"," über"," um"," mit"," nach"," für") + WORD("dich")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 te" } }
+  }
+  MATCH(KWRD("$VI$,$VT$") | SUFFIX(" an"," auf"," aus"," zu"," von"," über"," um"," mit"," nach"," für") + WORD("ihn")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 lui" } }
+  }
+  MATCH(KWRD("$VI$,$VT$") | SUFFIX(" an"," auf"," aus"," zu"," von"," über"," um"," mit"," nach"," für") + WORD("uns")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 noi" } }
+  }
+  MATCH(KWRD("$VI$,$VT$") | SUFFIX(" an"," auf"," aus"," zu"," von"," über"," um"," mit"," nach"," für") + WORD("euch")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 voi" } }
+  }
+}
 // A verb read with its preposition as one dictionary phrase ("glauben an",
 // "leiden an", "klopfen an") keeps no person of its own: after "er", "es",
 // "man" or a name it is the third person singular, after a noun the third
@@ -58,20 +96,10 @@ KEYWORD("$VI$,$VT$") {
   }
 }
 // "glauben an" is "credere in", also where the subject stands between
-// ("Glaubst du an Gott?" is "Credi in Dio?"); "ihn" and "euch" believed
-// in are the stressed pronoun after "in" ("Ich glaube an ihn" is "Credo in
-// lui"), where the object pronoun would go before the verb.
+// ("Glaubst du an Gott?" is "Credi in Dio?").
 KEYWORD("glauben") {
   MATCH(KWRD("glauben") + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + WORD("an")) {
     ACTION { #3 { TRANSLATION = "in" } }
-  }
-}
-KEYWORD("glauben an") {
-  MATCH(KWRD("glauben an") + WORD("ihn")) {
-    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "lui" } }
-  }
-  MATCH(KWRD("glauben an") + WORD("euch")) {
-    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "voi" } }
   }
 }
 // "von" of a place, a start or a distance is "da": "Der Zug fährt von
