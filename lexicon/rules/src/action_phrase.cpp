@@ -215,11 +215,12 @@ uint64_t SetMask(const CActionPhrase& record) {
   return SetMaskOf(reinterpret_cast<const unsigned char*>(&record));
 }
 
-// The place in a record's archive block of each field, in declaration
-// order: the two INSERT fields travel after GramType and Translation.
-constexpr uint8_t kArchiveSlot[A::kFieldCount] = {
-    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
-    20, 21, 22, 23, 24, 25, 26, 27, 28, 31, 32, 29, 30, 33, 34, 35, 36, 37, 38, 39,
+// Where each field lies in a record's archive block, in bytes, in
+// declaration order: the two INSERT fields travel after GramType and
+// Translation.
+constexpr uint8_t kArchiveOffset[A::kFieldCount] = {
+    0,  2,  4,  6,  8,  10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38,
+    40, 42, 44, 46, 48, 50, 52, 54, 56, 62, 64, 58, 60, 66, 68, 70, 72, 74, 76, 78,
 };
 
 // The mask of the set fields of the record in the archive block at
@@ -340,15 +341,13 @@ void CActionList::append(const CActionList& other) {
   count_ += count;
 }
 
-uint16_t* CActionList::Builder::Room() {
-  constexpr size_t kMostWords = kHeaderWords + A::kFieldCount;
-  if (capacity_ - used_ < kMostWords) {
-    const size_t capacity = std::max(2 * capacity_, size_t{1024});
-    auto words = std::make_unique_for_overwrite<uint16_t[]>(capacity);
-    if (used_ != 0) std::memcpy(words.get(), words_.get(), used_ * sizeof(uint16_t));
-    words_ = std::move(words);
-    capacity_ = capacity;
-  }
+uint16_t* CActionList::Builder::Grow() {
+  static_assert(kMostWords == kHeaderWords + A::kFieldCount);
+  const size_t capacity = std::max(2 * capacity_, size_t{1024});
+  auto words = std::make_unique_for_overwrite<uint16_t[]>(capacity);
+  if (used_ != 0) std::memcpy(words.get(), words_.get(), used_ * sizeof(uint16_t));
+  words_ = std::move(words);
+  capacity_ = capacity;
   return words_.get() + used_;
 }
 
@@ -358,18 +357,21 @@ void CActionList::Builder::Add(const CActionPhrase& record) {
   ++count_;
 }
 
-void CActionList::Builder::AddArchived(const uint8_t* block) {
-  uint64_t mask = ArchivedSetMask(block);
+uint64_t CActionList::Builder::AddArchived(const uint8_t* block) {
+  const uint64_t set = ArchivedSetMask(block);
+  uint64_t mask = set;
   uint16_t* at = Room();
   *at++ = static_cast<uint16_t>(mask);
   *at++ = static_cast<uint16_t>(mask >> 16);
   *at++ = static_cast<uint16_t>(mask >> 32);
   for (; mask != 0; mask &= mask - 1) {
-    const uint8_t* const value = block + 2 * kArchiveSlot[std::countr_zero(mask)];
+    const uint8_t* const value =
+        block + kArchiveOffset[static_cast<unsigned>(std::countr_zero(mask))];
     *at++ = static_cast<uint16_t>(value[0] | value[1] << 8);
   }
   used_ = static_cast<size_t>(at - words_.get());
   ++count_;
+  return set;
 }
 
 void CActionList::Builder::AddNotPresent() {

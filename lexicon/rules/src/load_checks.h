@@ -79,7 +79,12 @@ struct LoadChecks {
   // CActionPhrase::ReadFields reads): forty little-endian values in
   // declaration order but for InsertNumber and InsertText, which travel
   // after GramType and Translation.
-  bool ArchivedRecordFits(const uint8_t* block) const {
+  // `set` is the record's set-field mask (bit i for the i-th field in
+  // declaration order): a record with none of the pooled fields set fits.
+  bool ArchivedRecordFits(const uint8_t* block, uint64_t set) const {
+    // InsertText to Key (fields 30 to 36) and AddBack (39).
+    constexpr uint64_t kPooled = uint64_t{0x7F} << 30 | uint64_t{1} << 39;
+    if ((set & kPooled) == 0) return true;
     const auto field = [block](size_t slot) {
       return static_cast<int16_t>(block[2 * slot] | block[2 * slot + 1] << 8);
     };

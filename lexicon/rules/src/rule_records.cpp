@@ -313,10 +313,10 @@ void ReadRecordsAtHand(platform::archive::Archive& ar, uint16_t tag, CActionList
     }
     if (at_hand != tag || static_cast<size_t>(end - at) < kRecordBytes) break;
     const uint8_t* const block = at + 2;
-    records.AddArchived(block);
+    const uint64_t set = records.AddArchived(block);
     at += kRecordBytes;
     ++taken;
-    if (checks && !checks->ArchivedRecordFits(block)) {
+    if (checks && !checks->ArchivedRecordFits(block, set)) {
       fits = false;
       break;
     }

@@ -189,15 +189,19 @@ class QOB_RULES_API CActionList {
     }
     void Add(const CActionPhrase& record);
     // A Present record from its archive block (CActionPhrase::ReadFields's
-    // kArchiveBytes bytes).
-    void AddArchived(const uint8_t* block);
+    // kArchiveBytes bytes). Answers the mask of its set fields, bit i for
+    // the i-th in declaration order.
+    uint64_t AddArchived(const uint8_t* block);
     // A record not Present.
     void AddNotPresent();
 
    private:
     friend class CActionList;
     // Room for one more record of any size; answers where it goes.
-    uint16_t* Room();
+    uint16_t* Room() { return capacity_ - used_ >= kMostWords ? words_.get() + used_ : Grow(); }
+    uint16_t* Grow();
+
+    static constexpr size_t kMostWords = 3 + CActionPhrase::kFieldCount;
 
     std::unique_ptr<uint16_t[]> words_;
     size_t capacity_ = 0;
