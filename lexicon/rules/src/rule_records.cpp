@@ -328,8 +328,8 @@ void ReadRecordsAtHand(platform::archive::Archive& ar, uint16_t tag, CActionList
 
 // An object array of records: each element a new object of the record
 // class, or a null reference for a record not Present.
-void TransferRecords(platform::archive::Archive& ar, CActionList& list,
-                     const rules_internal::LoadChecks* checks) {
+void TransferRecordsInFull(platform::archive::Archive& ar, CActionList& list,
+                           const rules_internal::LoadChecks* checks) {
   const platform::archive::ClassInfo& cls = CActionPhrase::StaticClass();
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<uint32_t>(list.size()));
@@ -344,13 +344,6 @@ void TransferRecords(platform::archive::Archive& ar, CActionList& list,
     return;
   }
   list.clear();
-  // Most rules leave some of their three blocks empty: an empty array at
-  // hand is taken at once.
-  platform::archive::Stream& at_hand = ar.stream();
-  if (ar.ok() && at_hand.ReadyBytes() >= 2 && Le16(at_hand.PeekReady()) == 0) {
-    at_hand.SkipReady(2);
-    return;
-  }
   // Every element takes at least its two-byte reference (a null one); what
   // is reserved ahead is bounded by the whole records the bytes at hand
   // can hold, so a count the input cannot back allocates nothing big.
@@ -380,6 +373,20 @@ void TransferRecords(platform::archive::Archive& ar, CActionList& list,
     }
   }
   if (ar.ok()) list.assign(records);
+}
+
+// TransferRecordsInFull, but an empty array at hand read into an empty
+// list is taken here: most rules leave some of their three blocks empty,
+// and a pair's tables read tens of thousands of rules.
+inline void TransferRecords(platform::archive::Archive& ar, CActionList& list,
+                            const rules_internal::LoadChecks* checks) {
+  platform::archive::Stream& at_hand = ar.stream();
+  if (ar.IsLoading() && list.empty() && ar.ok() && at_hand.ReadyBytes() >= 2 &&
+      Le16(at_hand.PeekReady()) == 0) {
+    at_hand.SkipReady(2);
+    return;
+  }
+  TransferRecordsInFull(ar, list, checks);
 }
 
 }  // namespace
