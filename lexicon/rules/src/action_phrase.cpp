@@ -386,7 +386,10 @@ void CActionList::Builder::AddNotPresent() {
 void CActionList::assign(const Builder& records) {
   clear();
   if (records.count_ == 0) return;
-  std::memcpy(Grow(records.used_), records.words_.get(), records.used_ * sizeof(uint16_t));
+  const size_t bytes = records.used_ * sizeof(uint16_t);
+  words_ = static_cast<uint16_t*>(storage_->allocate(bytes, alignof(uint16_t)));
+  std::memcpy(words_, records.words_.get(), bytes);
+  word_count_ = static_cast<uint32_t>(records.used_);
   count_ = records.count_;
 }
 
