@@ -1,8 +1,10 @@
 #include "qob/rules/rule_records.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <type_traits>
@@ -183,13 +185,12 @@ static_assert(std::is_standard_layout_v<CActionPhrase>);
 static_assert(offsetof(CActionPhrase, Target) == 0);
 static_assert(offsetof(CActionPhrase, AddBack) == 2 * (CActionPhrase::kFieldCount - 1));
 
-// Bit i set: field i of `record` is set (a field is unset when all its
-// bits are).
-uint64_t SetMask(const CActionPhrase& record) {
+// Bit i set: the i-th of the forty 16-bit values at `at` is set (a value
+// is unset when all its bits are, in either byte order).
+uint64_t SetMaskOf(const unsigned char* at) {
 #if defined(__SSE2__)
-  // Eight fields a load: the masks of two loads packed into one of
+  // Eight values a load: the masks of two loads packed into one of
   // sixteen bytes, a bit each.
-  const auto* at = reinterpret_cast<const unsigned char*>(&record);
   const __m128i unset = _mm_set1_epi16(-1);
   const auto unset_of = [&](int i) {
     return _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * i)), unset);
@@ -202,12 +203,34 @@ uint64_t SetMask(const CActionPhrase& record) {
                               (bits(unset_of(4), unset_of(4)) & 0xFF) << 32;
   return ~unset_mask & ((uint64_t{1} << A::kFieldCount) - 1);
 #else
-  int16_t values[A::kFieldCount];
-  std::memcpy(values, &record, sizeof values);
   uint64_t mask = 0;
-  for (int i = 0; i < A::kFieldCount; ++i) mask |= uint64_t{values[i] != -1} << i;
+  for (int i = 0; i < A::kFieldCount; ++i)
+    mask |= uint64_t{(at[2 * i] & at[2 * i + 1]) != 0xFF} << i;
   return mask;
 #endif
+}
+
+// Bit i set: field i of `record` is set.
+uint64_t SetMask(const CActionPhrase& record) {
+  return SetMaskOf(reinterpret_cast<const unsigned char*>(&record));
+}
+
+// Where each field lies in a record's archive block, in bytes, in
+// declaration order: the two INSERT fields travel after GramType and
+// Translation.
+constexpr uint8_t kArchiveOffset[A::kFieldCount] = {
+    0,  2,  4,  6,  8,  10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38,
+    40, 42, 44, 46, 48, 50, 52, 54, 56, 62, 64, 58, 60, 66, 68, 70, 72, 74, 76, 78,
+};
+
+// The mask of the set fields of the record in the archive block at
+// `block`, bit i for field i in declaration order.
+uint64_t ArchivedSetMask(const uint8_t* block) {
+  const uint64_t in_block = SetMaskOf(block);
+  // Slots 29-30 hold fields 31-32 and slots 31-32 fields 29-30.
+  constexpr uint64_t kLow = uint64_t{3} << 29;
+  constexpr uint64_t kHigh = uint64_t{3} << 31;
+  return (in_block & ~(kLow | kHigh)) | (in_block & kLow) << 2 | (in_block & kHigh) >> 2;
 }
 
 // The bits set in `x` (std::popcount is a library call on the baseline
@@ -316,6 +339,58 @@ void CActionList::append(const CActionList& other) {
   uint16_t* at = Grow(words);
   std::memcpy(at, copy.data(), words * sizeof(uint16_t));
   count_ += count;
+}
+
+uint16_t* CActionList::Builder::Grow() {
+  static_assert(kMostWords == kHeaderWords + A::kFieldCount);
+  const size_t capacity = std::max(2 * capacity_, size_t{1024});
+  auto words = std::make_unique_for_overwrite<uint16_t[]>(capacity);
+  if (used_ != 0) std::memcpy(words.get(), words_.get(), used_ * sizeof(uint16_t));
+  words_ = std::move(words);
+  capacity_ = capacity;
+  return words_.get() + used_;
+}
+
+void CActionList::Builder::Add(const CActionPhrase& record) {
+  uint16_t* const at = Room();
+  used_ = static_cast<size_t>(Put(record, SetMask(record), at) - words_.get());
+  ++count_;
+}
+
+uint64_t CActionList::Builder::AddArchived(const uint8_t* block) {
+  const uint64_t set = ArchivedSetMask(block);
+  uint64_t mask = set;
+  uint16_t* at = Room();
+  *at++ = static_cast<uint16_t>(mask);
+  *at++ = static_cast<uint16_t>(mask >> 16);
+  *at++ = static_cast<uint16_t>(mask >> 32);
+  for (; mask != 0; mask &= mask - 1) {
+    const uint8_t* const value =
+        block + kArchiveOffset[static_cast<unsigned>(std::countr_zero(mask))];
+    *at++ = static_cast<uint16_t>(value[0] | value[1] << 8);
+  }
+  used_ = static_cast<size_t>(at - words_.get());
+  ++count_;
+  return set;
+}
+
+void CActionList::Builder::AddNotPresent() {
+  uint16_t* const at = Room();
+  at[0] = 0;
+  at[1] = 0;
+  at[2] = kNotPresent;
+  used_ += kHeaderWords;
+  ++count_;
+}
+
+void CActionList::assign(const Builder& records) {
+  clear();
+  if (records.count_ == 0) return;
+  const size_t bytes = records.used_ * sizeof(uint16_t);
+  words_ = static_cast<uint16_t*>(storage_->allocate(bytes, alignof(uint16_t)));
+  std::memcpy(words_, records.words_.get(), bytes);
+  word_count_ = static_cast<uint32_t>(records.used_);
+  count_ = records.count_;
 }
 
 }  // namespace qob

@@ -49,9 +49,9 @@ struct LoadChecks {
   // changes, and a table asks for them for each of its rules.
   mutable uint16_t item_tag = 0;
   mutable uint16_t record_tag = 0;
-  // Where a rule's list of records is read before it is joined to the
+  // Where a rule's list of records is gathered before it is joined to the
   // rule (its block sized once); kept for the table's reading.
-  mutable std::vector<CActionPhrase> records;
+  mutable CActionList::Builder records;
 
   // A field that is "not set" (-1) or an index inside a pool of `size`.
   static bool InPool(int16_t field, uint32_t size) {
@@ -74,6 +74,24 @@ struct LoadChecks {
            InPool(r.Translation, translations) && InPool(r.SemField, sem_fields) &&
            InPool(r.AddKey, add_keys) && InPool(r.AddData, add_data) && InPool(r.Key, keys) &&
            InPool(r.AddBack, add_backs);
+  }
+  // RecordFits for a record still in its archive block (the layout
+  // CActionPhrase::ReadFields reads): forty little-endian values in
+  // declaration order but for InsertNumber and InsertText, which travel
+  // after GramType and Translation.
+  // `set` is the record's set-field mask (bit i for the i-th field in
+  // declaration order): a record with none of the pooled fields set fits.
+  bool ArchivedRecordFits(const uint8_t* block, uint64_t set) const {
+    // InsertText to Key (fields 30 to 36) and AddBack (39).
+    constexpr uint64_t kPooled = uint64_t{0x7F} << 30 | uint64_t{1} << 39;
+    if ((set & kPooled) == 0) return true;
+    const auto field = [block](size_t slot) {
+      return static_cast<int16_t>(block[2 * slot] | block[2 * slot + 1] << 8);
+    };
+    return InPool(field(32), insert_texts) && InPool(field(29), gram_types) &&
+           InPool(field(30), translations) && InPool(field(33), sem_fields) &&
+           InPool(field(34), add_keys) && InPool(field(35), add_data) && InPool(field(36), keys) &&
+           InPool(field(39), add_backs);
   }
 };
 

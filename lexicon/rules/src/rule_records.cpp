@@ -295,9 +295,8 @@ void TransferItems(platform::archive::Archive& ar, std::pmr::vector<CItemKeyWord
 // a null reference (a record not Present), and numbers the new ones. Each
 // is checked as it is taken when `checks` is given; one that fails them
 // fails the archive.
-void ReadRecordsAtHand(platform::archive::Archive& ar, uint16_t tag,
-                       std::vector<CActionPhrase>& records, size_t n,
-                       const rules_internal::LoadChecks* checks) {
+void ReadRecordsAtHand(platform::archive::Archive& ar, uint16_t tag, CActionList::Builder& records,
+                       size_t n, const rules_internal::LoadChecks* checks) {
   constexpr size_t kRecordBytes = 2 + CActionPhrase::kArchiveBytes;
   platform::archive::Stream& stream = ar.stream();
   const uint8_t* const begin = stream.PeekReady();
@@ -308,16 +307,16 @@ void ReadRecordsAtHand(platform::archive::Archive& ar, uint16_t tag,
   for (size_t left = n - records.size(); left > 0 && end - at >= 2; --left) {
     const uint16_t at_hand = Le16(at);
     if (at_hand == 0) {
-      records.emplace_back().Present = false;
+      records.AddNotPresent();
       at += 2;
       continue;
     }
     if (at_hand != tag || static_cast<size_t>(end - at) < kRecordBytes) break;
-    CActionPhrase& record = records.emplace_back();
-    record.ReadFields(at + 2);
+    const uint8_t* const block = at + 2;
+    const uint64_t set = records.AddArchived(block);
     at += kRecordBytes;
     ++taken;
-    if (checks && !checks->RecordFits(record)) {
+    if (checks && !checks->ArchivedRecordFits(block, set)) {
       fits = false;
       break;
     }
@@ -329,8 +328,8 @@ void ReadRecordsAtHand(platform::archive::Archive& ar, uint16_t tag,
 
 // An object array of records: each element a new object of the record
 // class, or a null reference for a record not Present.
-void TransferRecords(platform::archive::Archive& ar, CActionList& list,
-                     const rules_internal::LoadChecks* checks) {
+void TransferRecordsInFull(platform::archive::Archive& ar, CActionList& list,
+                           const rules_internal::LoadChecks* checks) {
   const platform::archive::ClassInfo& cls = CActionPhrase::StaticClass();
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<uint32_t>(list.size()));
@@ -345,25 +344,16 @@ void TransferRecords(platform::archive::Archive& ar, CActionList& list,
     return;
   }
   list.clear();
-  // Most rules leave some of their three blocks empty: an empty array at
-  // hand is taken at once.
-  platform::archive::Stream& at_hand = ar.stream();
-  if (ar.ok() && at_hand.ReadyBytes() >= 2 && Le16(at_hand.PeekReady()) == 0) {
-    at_hand.SkipReady(2);
-    return;
-  }
   // Every element takes at least its two-byte reference (a null one); what
   // is reserved ahead is bounded by the whole records the bytes at hand
   // can hold, so a count the input cannot back allocates nothing big.
   const uint32_t n = ReadCountAtHand(ar, 2);
   if (n == 0) return;
-  // The records are read whole, then joined to the rule's list at once
-  // (its block is sized once).
-  std::vector<CActionPhrase> own;
-  std::vector<CActionPhrase>& records = checks != nullptr ? checks->records : own;
+  // The records are gathered in the list's form as they are read, then
+  // joined to the rule's list at once (its block is sized once).
+  CActionList::Builder own;
+  CActionList::Builder& records = checks != nullptr ? checks->records : own;
   records.clear();
-  records.reserve(
-      std::min<size_t>(n, ar.stream().ReadyBytes() / (2 + CActionPhrase::kArchiveBytes)));
   // As with items: new records of a class the archive knows, and null
   // ones, are taken by their tag at hand and numbered together.
   uint16_t* const known_tag = checks != nullptr ? &checks->record_tag : nullptr;
@@ -371,17 +361,32 @@ void TransferRecords(platform::archive::Archive& ar, CActionList& list,
     const uint16_t tag = ClassTag(ar, cls, known_tag);
     if (tag != 0) ReadRecordsAtHand(ar, tag, records, n, checks);
     if (records.size() == n || !ar.ok()) break;
-    CActionPhrase& record = records.emplace_back();
     if (ar.ReadNewObjectTag(cls)) {
+      CActionPhrase record;
       record.Serialize(ar);
       if (checks && ar.ok() && !checks->RecordFits(record)) {
         ar.Fail(rules_internal::kBadRecordText);
       }
+      records.Add(record);
     } else if (ar.ok()) {
-      record.Present = false;
+      records.AddNotPresent();
     }
   }
   if (ar.ok()) list.assign(records);
+}
+
+// TransferRecordsInFull, but an empty array at hand read into an empty
+// list is taken here: most rules leave some of their three blocks empty,
+// and a pair's tables read tens of thousands of rules.
+inline void TransferRecords(platform::archive::Archive& ar, CActionList& list,
+                            const rules_internal::LoadChecks* checks) {
+  platform::archive::Stream& at_hand = ar.stream();
+  if (ar.IsLoading() && list.empty() && ar.ok() && at_hand.ReadyBytes() >= 2 &&
+      Le16(at_hand.PeekReady()) == 0) {
+    at_hand.SkipReady(2);
+    return;
+  }
+  TransferRecordsInFull(ar, list, checks);
 }
 
 }  // namespace

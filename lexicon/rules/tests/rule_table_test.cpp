@@ -750,7 +750,31 @@ TEST(ActionList, HandsBackTheRecordsItWasGiven) {
     CActionList list;
     for (const CActionPhrase& r : records) list.push_back(r);
     const CActionList copy = list;
-    const CActionList* lists[] = {&list, &copy};
+    // Gathered from the records, and from their archive blocks as a table
+    // is read (a record not Present keeps no fields there).
+    CActionList::Builder from_records;
+    CActionList::Builder from_blocks;
+    CActionList archived;
+    for (CActionPhrase r : records) {
+      from_records.Add(r);
+      if (!r.Present) {
+        from_blocks.AddNotPresent();
+        CActionPhrase absent;
+        absent.Present = false;
+        archived.push_back(absent);
+        continue;
+      }
+      archived.push_back(r);
+      const std::string block = testing::StoreBytes(r);
+      ASSERT_EQ(block.size(), CActionPhrase::kArchiveBytes);
+      from_blocks.AddArchived(reinterpret_cast<const uint8_t*>(block.data()));
+    }
+    CActionList gathered;
+    CActionList read;
+    gathered.assign(from_records);
+    read.assign(from_blocks);
+    EXPECT_TRUE(read == archived);
+    const CActionList* lists[] = {&list, &copy, &gathered};
     for (const CActionList* l : lists) {
       ASSERT_EQ(l->size(), records.size());
       EXPECT_TRUE(std::vector<CActionPhrase>(l->begin(), l->end()) == records);

@@ -177,6 +177,38 @@ class QOB_RULES_API CActionList {
     CActionPhrase record_;
   };
 
+  // Gathers records in a list's form as they are read, each straight from
+  // its fields, for a list to take at once (its block sized once). Its
+  // words are kept from one gathering to the next.
+  class QOB_RULES_API Builder {
+   public:
+    size_t size() const { return count_; }
+    void clear() {
+      used_ = 0;
+      count_ = 0;
+    }
+    void Add(const CActionPhrase& record);
+    // A Present record from its archive block (CActionPhrase::ReadFields's
+    // kArchiveBytes bytes). Answers the mask of its set fields, bit i for
+    // the i-th in declaration order.
+    uint64_t AddArchived(const uint8_t* block);
+    // A record not Present.
+    void AddNotPresent();
+
+   private:
+    friend class CActionList;
+    // Room for one more record of any size; answers where it goes.
+    uint16_t* Room() { return capacity_ - used_ >= kMostWords ? words_.get() + used_ : Grow(); }
+    uint16_t* Grow();
+
+    static constexpr size_t kMostWords = 3 + CActionPhrase::kFieldCount;
+
+    std::unique_ptr<uint16_t[]> words_;
+    size_t capacity_ = 0;
+    size_t used_ = 0;
+    uint32_t count_ = 0;
+  };
+
   CActionList() = default;
   explicit CActionList(allocator_type storage) : storage_(storage.resource()) {}
   CActionList(const CActionList& other) { append(other); }
@@ -197,6 +229,8 @@ class QOB_RULES_API CActionList {
   // Adds the records at the end.
   void append(std::span<const CActionPhrase> records);
   void append(const CActionList& other);
+  // Replaces the records with those `records` gathered.
+  void assign(const Builder& records);
   void assign(std::span<const CActionPhrase> records) {
     clear();
     append(records);
