@@ -2991,6 +2991,13 @@ DEFINE(MANAGESELF, "me,m',te,t',se,s',nous,vous")
 DEFINE(NOUNVERBONE, "porte,cuisine,voyage,neige,fête,compte,rêve,montre,aide,reste,visite,plante,note,danse,demande,brosse,marque,garde,commande,lutte")
 DEFINE(NOUNVERBMANY, "portes,cuisines,voyages,neiges,fêtes,comptes,rêves,montres,aides,restes,visites,plantes,notes,danses,demandes,brosses,marques,gardes,commandes,luttes,portent,cuisinent,voyagent,neigent,fêtent,comptent,rêvent,montrent,aident,restent,visitent,plantent,notent,dansent,demandent,brossent,marquent,gardent,commandent,luttent")
 KEYWORD("ne") {
+  // The compound past of "prendre" denied is the simple past denied: the
+  // participle "pris" is no participle to the generic rule of "avoir", so
+  // it is named here ("Je n'ai pas pris le train" is "I didn't take the
+  // train", not "I don't have taken").
+  MATCH(KWRD("ne,n'") + WORD("ai,as,a,avons,avez,ont") + WORD("pas") + WORD("pris")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't take" } }
+  }
   // "ne pas arriver à", "ne pas parvenir à" and an infinitive is "can't",
   // in the imperfect "couldn't"; the reflexive pronoun of the infinitive is
   // left out ("Je n'arrive pas à me souvenir" is "I can't remember").
