@@ -2456,8 +2456,17 @@ KEYWORD(ASKVERB) {
   // the endings are those no present or imperative has ("-re" alone would
   // take "ouvre", "entre", "préfère", "-ire" "tire"), "lire" and "dire"
   // are named.
+  // The verb right after it agrees with a subject of the third person
+  // singular: the French present "tue", "aide" is the same for "je", and
+  // English needs the "-s" ("Fumer tue" is "Smoking kills").
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(SUBJECTEND) + TYPE(VT,VI)|SUFFIX("e")) {
+    ACTION { #2 { MODE = GERUND } #3 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(SUBJECTEND)) {
     ACTION { #2 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|WORD("Lire,Dire,Relire,Redire") + TYPE(VT,VI)|SUFFIX("e")) {
+    ACTION { #2 { MODE = GERUND } #3 { PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(TYPE(XX) + KWRD(ASKVERB)|WORD("Lire,Dire,Relire,Redire")) {
     ACTION { #2 { MODE = GERUND } }
