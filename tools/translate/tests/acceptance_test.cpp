@@ -1633,9 +1633,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French imperfect of a habit reads as the English simple past ("We
     // played here"), not "used to".
     {"Fr2En", "Nous jouions ici."},
-    // The French compound past reads as the English present perfect here
-    // ("You have made"), not the simple past.
-    {"Fr2En", "Tu as fait la même erreur."},
     // French "sa" after a woman's name reads as "his" in English.
     {"Fr2En", "Mary devrait appeler sa mère."},
     // French "depuis longtemps" reads word for word ("since for a long
