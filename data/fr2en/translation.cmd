@@ -3007,6 +3007,14 @@ KEYWORD("ne") {
   MATCH(KWRD("ne,n'") + WORD("ai,as,a,avons,avez,ont") + WORD("pas") + WORD("pris")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't take" } }
   }
+  // With "jamais" it is the present perfect, "has" after "a" ("Il n'a
+  // jamais pris l'avion" is "He has never taken the plane").
+  MATCH(KWRD("ne,n'") + WORD("ai,as,avons,avez,ont") + WORD("jamais") + WORD("pris")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "have never taken" } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("a") + WORD("jamais") + WORD("pris")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "has never taken" } }
+  }
   // "ne pas arriver à", "ne pas parvenir à" and an infinitive is "can't",
   // in the imperfect "couldn't"; the reflexive pronoun of the infinitive is
   // left out ("Je n'arrive pas à me souvenir" is "I can't remember").
