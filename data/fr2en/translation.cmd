@@ -563,6 +563,12 @@ KEYWORD("ce qui") {
   MATCH(KWRD("ce qui") + WORD("est") + WORD(HAPPENED)) {
     ACTION { #2 { DELETE = TRUE } #3 { TRANSLATION = "happen" } }
   }
+  // "ce qui" is the subject of the third person singular: the present
+  // "brille", "arrive" is the same for "je", and English needs the "-s"
+  // ("Ce qui brille n'est pas or" is "What shines isn't gold").
+  MATCH(KWRD("ce qui") + TYPE(VT,VI)|SUFFIX("e")) {
+    ACTION { #2 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
 }
 KEYWORD("lui","leur") {
   MATCH(KWRD("lui")|WORD("lui") + WORD("est,sont") + WORD(HAPPENED)) {

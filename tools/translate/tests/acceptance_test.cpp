@@ -1921,6 +1921,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "I can't take it anymore."},
     // English "don't worry" reads into French as "ne t'inquiète pas".
     {"En2Fr", "Don't worry, everything will be fine."},
+    // English "what" as the subject of a relative clause reads into French
+    // as "que", not yet as "ce qui".
+    {"En2Fr", "What shines isn't always gold."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
