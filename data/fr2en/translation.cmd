@@ -563,6 +563,12 @@ KEYWORD("ce qui") {
   MATCH(KWRD("ce qui") + WORD("est") + WORD(HAPPENED)) {
     ACTION { #2 { DELETE = TRUE } #3 { TRANSLATION = "happen" } }
   }
+  // "ce qui" is the subject of the third person singular: the present
+  // "brille", "arrive" is the same for "je", and English needs the "-s"
+  // ("Ce qui brille n'est pas or" is "What shines isn't gold").
+  MATCH(KWRD("ce qui") + TYPE(VT,VI)|SUFFIX("e")) {
+    ACTION { #2 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
 }
 KEYWORD("lui","leur") {
   MATCH(KWRD("lui")|WORD("lui") + WORD("est,sont") + WORD(HAPPENED)) {
@@ -2456,8 +2462,17 @@ KEYWORD(ASKVERB) {
   // the endings are those no present or imperative has ("-re" alone would
   // take "ouvre", "entre", "préfère", "-ire" "tire"), "lire" and "dire"
   // are named.
+  // The verb right after it agrees with a subject of the third person
+  // singular: the French present "tue", "aide" is the same for "je", and
+  // English needs the "-s" ("Fumer tue" is "Smoking kills").
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(SUBJECTEND) + TYPE(VT,VI)|SUFFIX("e")) {
+    ACTION { #2 { MODE = GERUND } #3 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(SUBJECTEND)) {
     ACTION { #2 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|WORD("Lire,Dire,Relire,Redire") + TYPE(VT,VI)|SUFFIX("e")) {
+    ACTION { #2 { MODE = GERUND } #3 { PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(TYPE(XX) + KWRD(ASKVERB)|WORD("Lire,Dire,Relire,Redire")) {
     ACTION { #2 { MODE = GERUND } }
@@ -2991,6 +3006,21 @@ DEFINE(MANAGESELF, "me,m',te,t',se,s',nous,vous")
 DEFINE(NOUNVERBONE, "porte,cuisine,voyage,neige,fête,compte,rêve,montre,aide,reste,visite,plante,note,danse,demande,brosse,marque,garde,commande,lutte")
 DEFINE(NOUNVERBMANY, "portes,cuisines,voyages,neiges,fêtes,comptes,rêves,montres,aides,restes,visites,plantes,notes,danses,demandes,brosses,marques,gardes,commandes,luttes,portent,cuisinent,voyagent,neigent,fêtent,comptent,rêvent,montrent,aident,restent,visitent,plantent,notent,dansent,demandent,brossent,marquent,gardent,commandent,luttent")
 KEYWORD("ne") {
+  // The compound past of "prendre" denied is the simple past denied: the
+  // participle "pris" is no participle to the generic rule of "avoir", so
+  // it is named here ("Je n'ai pas pris le train" is "I didn't take the
+  // train", not "I don't have taken").
+  MATCH(KWRD("ne,n'") + WORD("ai,as,a,avons,avez,ont") + WORD("pas") + WORD("pris")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't take" } }
+  }
+  // With "jamais" it is the present perfect, "has" after "a" ("Il n'a
+  // jamais pris l'avion" is "He has never taken the plane").
+  MATCH(KWRD("ne,n'") + WORD("ai,as,avons,avez,ont") + WORD("jamais") + WORD("pris")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "have never taken" } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("a") + WORD("jamais") + WORD("pris")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "has never taken" } }
+  }
   // "ne pas arriver à", "ne pas parvenir à" and an infinitive is "can't",
   // in the imperfect "couldn't"; the reflexive pronoun of the infinitive is
   // left out ("Je n'arrive pas à me souvenir" is "I can't remember").

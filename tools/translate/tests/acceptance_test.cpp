@@ -1633,9 +1633,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French imperfect of a habit reads as the English simple past ("We
     // played here"), not "used to".
     {"Fr2En", "Nous jouions ici."},
-    // The French compound past reads as the English present perfect here
-    // ("You have made"), not the simple past.
-    {"Fr2En", "Tu as fait la même erreur."},
     // French "sa" after a woman's name reads as "his" in English.
     {"Fr2En", "Mary devrait appeler sa mère."},
     // French "depuis longtemps" reads word for word ("since for a long
@@ -1924,6 +1921,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "I can't take it anymore."},
     // English "don't worry" reads into French as "ne t'inquiète pas".
     {"En2Fr", "Don't worry, everything will be fine."},
+    // English "what" as the subject of a relative clause reads into French
+    // as "que", not yet as "ce qui".
+    {"En2Fr", "What shines isn't always gold."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
