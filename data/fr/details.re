@@ -358,6 +358,16 @@
 ?1?2Qu'?3-?4?5
 (^|[.!?] )([ПЁ]?)Qu'(a|aura|va) (il|elle|on)([^a-zA-Zр-џР-п][^.!?]*\?|\?)
 ?1?2Qu'?3-t-?4?5
+(^|[^a-zA-ZР-жи-іј-џ])(ont-ils|ont-elles|a-t-il|a-t-elle|a-t-on|Ont-ils|Ont-elles|A-t-il|A-t-elle|A-t-on) (ont|a) 
+?1?2 
+(^|[^a-zA-ZР-жи-іј-џ])ont-(ils|elles) sont 
+?1sont-?2 
+(^|[^a-zA-ZР-жи-іј-џ])Ont-(ils|elles) sont 
+?1Sont-?2 
+(^|[^a-zA-ZР-жи-іј-џ])a-t-(il|elle|on) est 
+?1est-?2 
+(^|[^a-zA-ZР-жи-іј-џ])A-t-(il|elle|on) est 
+?1Est-?2 
 (^|[^a-zA-ZР-жи-іј-џ])([qQ]ue|[cC]omme) je([.,;:!?]|$)
 ?1?2 moi?3
 (^|[^a-zA-ZР-жи-іј-џ])([qQ]ue|[cC]omme) tu([.,;:!?]|$)

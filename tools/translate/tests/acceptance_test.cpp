@@ -2379,6 +2379,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French compound past of a question reads into English as the
     // simple past ("What did you do?").
     {"Fr2En", "Qu'as-tu fait?"},
+    {"Fr2En", "Qu'ont-ils trouvé?"},
     // "Qu'est-ce que" before a noun subject reads into English in the order
     // of a statement, without "did".
     {"Fr2En", "Qu'est-ce que ta mère a dit?"},
