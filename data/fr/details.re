@@ -252,6 +252,20 @@
 ?1?2?3?7 pas ?8?9
 (^|[^a-zA-ZР-жи-іј-џ'])(le|la|les|l') ?(mon|ma|mes|ton|ta|tes|son|sa|ses|nos|vos|ce|cet|cette|ces) 
 ?1?3 
+(^|[^a-zA-ZР-жи-іј-џ])([nN])e me ([a-zр-џ]+)-toi de pas
+?1?2e ?3-toi pas de moi
+(^|[^a-zA-ZР-жи-іј-џ])([nN])e m'([a-zр-џ]+)-toi de pas
+?1?2e ?3-toi pas de moi
+(^|[^a-zA-ZР-жи-іј-џ])([nN])e le ([a-zр-џ]+)-toi de pas
+?1?2e ?3-toi pas de lui
+(^|[^a-zA-ZР-жи-іј-џ])([nN])e l'([a-zр-џ]+)-toi de pas
+?1?2e ?3-toi pas de lui
+(^|[^a-zA-ZР-жи-іј-џ])([nN])e la ([a-zр-џ]+)-toi de pas
+?1?2e ?3-toi pas d'elle
+(^|[^a-zA-ZР-жи-іј-џ])([nN])e les ([a-zр-џ]+)-toi de pas
+?1?2e ?3-toi pas d'eux
+(^|[^a-zA-ZР-жи-іј-џ])([nN])e nous ([a-zр-џ]+)-toi de pas
+?1?2e ?3-toi pas de nous
 (^|[^a-zA-ZР-жи-іј-џ])([nN])(e |')([aeiouhщшътюy][a-zр-џ]*)-toi pas([^a-zA-ZР-жи-іј-џ]|$)
 ?1?2e t'?4 pas?5
 (^|[^a-zA-ZР-жи-іј-џ])([nN])(e |')([a-zр-џ]+)-toi pas([^a-zA-ZР-жи-іј-џ]|$)

@@ -2388,6 +2388,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A French reflexive imperative of several words reads into English
     // word by word ("Occupy of").
     {"Fr2En", "Occupons-nous de ce problème demain."},
+    // "se moquer de" reads into English as "tease", as right as "laugh at".
+    {"Fr2En", "Ne te moque pas de moi."},
     // "noch" after a question word reads into Italian as "ancora", not as
     // the "altro" of "cos'altro".
     {"De2It", "Was hast du noch gegessen?"},
