@@ -382,6 +382,22 @@
 ?1est-?2 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])A-t-(il|elle|on) est 
 ?1Est-?2 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])ont-ils (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1sont-ils ?2s?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])Ont-ils (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Sont-ils ?2s?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])ont-elles (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1sont-elles ?2es?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])Ont-elles (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Sont-elles ?2es?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])a-t-il (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1est-il ?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])A-t-il (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Est-il ?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])a-t-elle (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1est-elle ?2e?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])A-t-elle (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Est-elle ?2e?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([qQ]ue|[cC]omme) je([.,;:!?]|$)
 ?1?2 moi?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([qQ]ue|[cC]omme) tu([.,;:!?]|$)

@@ -2380,6 +2380,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // simple past ("What did you do?").
     {"Fr2En", "Qu'as-tu fait?"},
     {"Fr2En", "Qu'ont-ils trouvé?"},
+    {"Fr2En", "Où sont-ils allés?"},
     // "Qu'est-ce que" before a noun subject reads into English in the order
     // of a statement, without "did".
     {"Fr2En", "Qu'est-ce que ta mère a dit?"},
