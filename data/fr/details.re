@@ -382,6 +382,8 @@
 ?1est-?2 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])A-t-(il|elle|on) est 
 ?1Est-?2 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Ee]lle) s'est (senti|assis)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 s'est ?3e?4
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])ont-ils (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1sont-ils ?2s?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])Ont-ils (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
