@@ -382,6 +382,20 @@
 ?1est-?2 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])A-t-(il|elle|on) est 
 ?1Est-?2 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])as-tu (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1es-tu ?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])As-tu (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Es-tu ?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])ont-ils viennent([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1sont-ils venus?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])ont-elles viennent([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1sont-elles venues?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])a-t-il vient([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1est-il venu?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])a-t-elle vient([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1est-elle venue?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])as-tu viens([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1es-tu venu?2
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Ee]lle) s'est (senti|assis)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 s'est ?3e?4
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])ont-ils (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
