@@ -118,6 +118,13 @@ KEYWORD("another,Another") {
     ACTION { #1 { GENDER = 2 NUMBER = 2 } }
   }
 }
+// "a little" before a counted thing ("petit") takes the gender of its
+// noun ("une petite fille").
+KEYWORD("a little,A little") {
+  MATCH(KWRD("a little,A little") + TYPE(SS)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } }
+  }
+}
 // A direct object pronoun that French puts before "avoir" makes the
 // participle agree with it ("I have seen them" is "Je les ai vus", "I saw
 // her" "Je ne l'ai pas vue").

@@ -654,6 +654,7 @@ KEYWORD("$AP$") {
     }
   }
 }
+DEFINE(LITTLEAMOUNT, "time,help,luck,French,English,German,Spanish,Italian,Japanese,Chinese,Russian,Arabic,cream,pepper,flour,space,room,attention,practice,energy,experience,trouble,hope,rest,more,bit,of,while,lot")
 KEYWORD("$AI$") {
   // "some" between a verb (and its object pronoun) and an everyday mass
   // noun names a part of it: the partitive article, as with no determiner
@@ -726,6 +727,19 @@ KEYWORD("$AI$") {
       #1 { NEWPOS = 1 TRANSLATION = "certain" GENDER = 2 NUMBER = 2 }
       #2 { NEWPOS = 2 }
     }
+  }
+  // "a little" before a singular noun is "un petit", the article and the
+  // adjective taking the noun's gender ("a little girl" is "une petite
+  // fille"); before a noun of a substance or a measure it is "un peu de"
+  // ("a little water" is "un peu d'eau").
+  MATCH(KWRD("$AI$") | WORD("a little,A little") + TYPE(SS) | WORD(MASSNOUN)) {
+    ACTION { #1 { TRANSLATION = "un peu de" } }
+  }
+  MATCH(KWRD("$AI$") | WORD("a little,A little") + TYPE(SS) | WORD(LITTLEAMOUNT)) {
+    ACTION { #1 { TRANSLATION = "un peu de" } }
+  }
+  MATCH(KWRD("$AI$") | WORD("a little,A little") + TYPE(SS)) {
+    ACTION { #1 { INSERT = "a" GENDER = 2 NUMBER = 2 } }
   }
   // "another" is the indefinite article and "autre", the article taking the
   // noun's gender ("another car" is "une autre voiture").

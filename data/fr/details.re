@@ -252,6 +252,20 @@
 ?1?2?3?7 pas ?8?9
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])(le|la|les|l') ?(mon|ma|mes|ton|ta|tes|son|sa|ses|nos|vos|ce|cet|cette|ces) 
 ?1?3 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN])e me ([a-zà-ÿ]+)-toi de pas
+?1?2e ?3-toi pas de moi
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN])e m'([a-zà-ÿ]+)-toi de pas
+?1?2e ?3-toi pas de moi
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN])e le ([a-zà-ÿ]+)-toi de pas
+?1?2e ?3-toi pas de lui
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN])e l'([a-zà-ÿ]+)-toi de pas
+?1?2e ?3-toi pas de lui
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN])e la ([a-zà-ÿ]+)-toi de pas
+?1?2e ?3-toi pas d'elle
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN])e les ([a-zà-ÿ]+)-toi de pas
+?1?2e ?3-toi pas d'eux
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN])e nous ([a-zà-ÿ]+)-toi de pas
+?1?2e ?3-toi pas de nous
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN])(e |')([aeiouhéèêâîy][a-zà-ÿ]*)-toi pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2e t'?4 pas?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN])(e |')([a-zà-ÿ]+)-toi pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
@@ -358,6 +372,48 @@
 ?1?2Qu'?3-?4?5
 (^|[.!?] )([¿¡]?)Qu'(a|aura|va) (il|elle|on)([^a-zA-Zà-ÿÀ-ß][^.!?]*\?|\?)
 ?1?2Qu'?3-t-?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(ont-ils|ont-elles|a-t-il|a-t-elle|a-t-on|Ont-ils|Ont-elles|A-t-il|A-t-elle|A-t-on) (ont|a) 
+?1?2 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])ont-(ils|elles) sont 
+?1sont-?2 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])Ont-(ils|elles) sont 
+?1Sont-?2 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])a-t-(il|elle|on) est 
+?1est-?2 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])A-t-(il|elle|on) est 
+?1Est-?2 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])as-tu (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1es-tu ?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])As-tu (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Es-tu ?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])ont-ils viennent([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1sont-ils venus?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])ont-elles viennent([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1sont-elles venues?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])a-t-il vient([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1est-il venu?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])a-t-elle vient([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1est-elle venue?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])as-tu viens([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1es-tu venu?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Ee]lle) s'est (senti|assis)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 s'est ?3e?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])ont-ils (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1sont-ils ?2s?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])Ont-ils (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Sont-ils ?2s?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])ont-elles (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1sont-elles ?2es?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])Ont-elles (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Sont-elles ?2es?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])a-t-il (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1est-il ?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])A-t-il (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Est-il ?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])a-t-elle (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1est-elle ?2e?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])A-t-elle (allé|parti|venu|arrivé|revenu|retourné|tombé|mort|né|resté|devenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Est-elle ?2e?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([qQ]ue|[cC]omme) je([.,;:!?]|$)
 ?1?2 moi?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([qQ]ue|[cC]omme) tu([.,;:!?]|$)

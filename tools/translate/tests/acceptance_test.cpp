@@ -2379,6 +2379,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French compound past of a question reads into English as the
     // simple past ("What did you do?").
     {"Fr2En", "Qu'as-tu fait?"},
+    {"Fr2En", "Qu'ont-ils trouvé?"},
+    {"Fr2En", "Où sont-ils allés?"},
     // "Qu'est-ce que" before a noun subject reads into English in the order
     // of a statement, without "did".
     {"Fr2En", "Qu'est-ce que ta mère a dit?"},
@@ -2387,6 +2389,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A French reflexive imperative of several words reads into English
     // word by word ("Occupy of").
     {"Fr2En", "Occupons-nous de ce problème demain."},
+    // "se moquer de" reads into English as "tease", as right as "laugh at".
+    {"Fr2En", "Ne te moque pas de moi."},
     // "noch" after a question word reads into Italian as "ancora", not as
     // the "altro" of "cos'altro".
     {"De2It", "Was hast du noch gegessen?"},
